@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+class Clock;
+
+/// What differs between a player's machine and a test. The drivers outlive the engine.
+struct Drivers {
+    Clock& clock;
+};
+
+struct EngineSetup {
+    std::filesystem::path resourceFolder;
+    std::vector<SceneRecipe> scenes;  ///< The first one starts.
+    std::uint64_t seed = 0;
+};
+
+/// One run of the game, from boot to quit: owns every service and steps them in order. One exists at a time.
+class Engine {
+public:
+    Engine(const Drivers& drivers, EngineSetup setup);
+    /// Delivers the quit callbacks, destroys the scene and resets all static state.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void runFrame();
+
+    void setPaused(bool paused);
+    void setFocused(bool focused);
+
+    /// Set once something has asked to quit.
+    std::optional<int> exitCode() const;
+
+    struct Services;
+
+private:
+    std::unique_ptr<Services> services;
+};
+
+}  // namespace engine
