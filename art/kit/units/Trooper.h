@@ -1,0 +1,40 @@
+#pragma once
+
+#include "kit/units/Gaits.h"
+#include "kit/units/InfantryClips.h"
+
+/// The body that all foot soldiers share, and the pieces that more than one kind wears.
+namespace art::model {
+
+struct Uniform {
+    Paint colour;  ///< The kind's signature, worn on the shoulders and the chest.
+    Paint cloth = kDarkSteel;
+    Paint armour = kSteel;
+    Paint gloves = kLightSteel;
+    float girth = 1;  ///< Widens the trunk.
+};
+
+constexpr Uniform kSoldierUniform{.colour = {0xe23a2a}};
+
+/// The middle of the head.
+constexpr vec3 kHeadCentre{0, 31.5f, 0.5f};
+/// Where a pack touches the back.
+constexpr vec3 kBack{0, 22, -4.5f};
+
+/// The humanoid rig in uniform, still without a head.
+Model trooper(const Uniform& uniform);
+
+/// A face with glowing eyes behind a dark mask.
+Shape maskedHead(Paint skin = kSkin, Paint eyes = kEnemyGlow);
+/// Two slanted eyes, on a face whose front is `depth` ahead of the origin.
+Shape angryEyes(float depth, Paint paint = kEnemyGlow);
+/// A round helmet with a brim, in its place on the head.
+Shape helmet(Paint paint, Paint brim);
+/// The plain soldier's head, with its crested helmet.
+Shape soldierHead();
+
+/// Writes "Models/Units/<name>", and "Icons/Units/<name>" with the model in a pose.
+void saveUnit(const Oven& oven, std::string_view name, const Model& model, const Pose& pose = {},
+              const Sitting& sitting = {});
+
+}  // namespace art::model
