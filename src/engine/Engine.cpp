@@ -2,12 +2,16 @@
 
 #include "engine/Application.h"
 #include "engine/Resettable.h"
+#include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Display.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Store.h"
 
 namespace engine {
 
@@ -18,6 +22,7 @@ struct Engine::Services {
           rules(setup.seed),
           looks(~setup.seed),
           resources(std::move(setup.resourceFolder)),
+          device(std::move(setup.device)),
           loader(std::move(setup.scenes)) {}
 
     /// Publishes the services for as long as any of them exists.
@@ -35,6 +40,12 @@ struct Engine::Services {
     Resources resources;
 
     // Platform
+    Device device;
+    Input input{device.size()};
+    Store store{drivers.storage};
+    Mixer mixer{drivers.audio};
+    bool paused = false;
+    bool focused = true;
 
     // Drawing
 
@@ -65,14 +76,19 @@ Engine::~Engine() {
     services->loader.abandon();
     services->templates.clear();
     services->scheduler.clear();
+    if (services->exitCode.value_or(0) == 0) services->store.save();
     resetStatics();
 }
 
 void Engine::runFrame() {
     Services& s = *services;
 
+    pollDisplay();
+    if (s.paused) return;
+
     s.timer.beginFrame(s.drivers.clock.seconds());
-    // Input snapshot
+    s.input.beginFrame(s.timer.real);
+    s.mixer.advance(s.timer.realFrame);
 
     s.loader.advance();
     s.scene.startNewcomers();
@@ -102,13 +118,35 @@ void Engine::runFrame() {
 
     s.scheduler.runEndOfFrame();
     s.scene.destroyDoomed();
+    s.mixer.submit();
+}
+
+void Engine::pollDisplay() {
+    for (const AppEvent event : services->drivers.display.poll(services->input)) {
+        switch (event) {
+            case AppEvent::Paused: setPaused(true); break;
+            case AppEvent::Resumed: setPaused(false); break;
+            case AppEvent::FocusLost: setFocused(false); break;
+            case AppEvent::FocusGained:
+                setPaused(false);  // Window managers send the two in either order.
+                setFocused(true);
+                break;
+            case AppEvent::QuitRequested: requestQuit(); break;
+        }
+    }
 }
 
 void Engine::setPaused(bool paused) {
+    if (std::exchange(services->paused, paused) == paused) return;
     services->scene.broadcast([paused](Component& component) { component.onApplicationPause(paused); });
+    if (!paused) return;
+    services->input.releaseAll();
+    services->mixer.silence();
+    services->store.save();  // A paused application may be ended without notice.
 }
 
 void Engine::setFocused(bool focused) {
+    if (std::exchange(services->focused, focused) == focused) return;
     services->scene.broadcast([focused](Component& component) { component.onApplicationFocus(focused); });
 }
 
@@ -137,6 +175,21 @@ Random& looksRandom() {
 }
 Resources& resources() {
     return running().resources;
+}
+Device& device() {
+    return running().device;
+}
+DateTime now() {
+    return running().drivers.clock.calendar();
+}
+Input& input() {
+    return running().input;
+}
+Store& store() {
+    return running().store;
+}
+Mixer& mixer() {
+    return running().mixer;
 }
 Scheduler& scheduler() {
     return running().scheduler;

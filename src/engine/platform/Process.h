@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// What a program that runs the engine needs from the operating system.
+
+namespace engine {
+
+class Engine;
+
+/// `resources` beside the executable, or `../share/application/resources` once installed. Throws StartupError.
+std::filesystem::path findResourceFolder(const std::string& application);
+
+/// Stops the allocator from handing memory back between frames, which triples the cost of small software draws.
+void keepFreedMemory();
+
+/// Whether any network connection is up.
+bool networkIsUp();
+
+/// From now on SIGINT, SIGTERM and SIGHUP end runUntilQuit in order. A second one ends the process at once.
+void catchQuitSignals();
+
+/// Runs frames at the target frame rate until something asks to quit, and answers the exit code.
+int runUntilQuit(Engine& engine);
+
+}  // namespace engine
