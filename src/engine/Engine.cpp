@@ -7,6 +7,9 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Drawables.h"
+#include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -48,10 +51,12 @@ struct Engine::Services {
     bool focused = true;
 
     // Drawing
+    Drawables drawables;
+    std::optional<Graphics> graphics;  ///< From the first frame that is drawn.
 
     // Physics and tweens
 
-    // Animation
+    ActiveList<ClipPlayer> clipPlayers;
 
     // Timelines and particles
 
@@ -106,7 +111,7 @@ void Engine::runFrame() {
 
     // Tweens
 
-    // Animation
+    s.clipPlayers.forEach([](ClipPlayer& player) { player.advance(frameTime()); });
 
     // Timelines and particles
 
@@ -114,11 +119,21 @@ void Engine::runFrame() {
     s.scene.run(Hook::Gui);
     s.scene.destroyDoomed();
 
-    // Drawing
+    draw();
 
     s.scheduler.runEndOfFrame();
     s.scene.destroyDoomed();
     s.mixer.submit();
+}
+
+void Engine::draw() {
+    Display& display = services->drivers.display;
+    if (!display.canDraw()) return;
+    std::optional<Graphics>& graphics = services->graphics;
+    if (!graphics) graphics.emplace(services->device.size());
+    graphics->draw();
+    graphics->present(display.windowSize());
+    display.present();
 }
 
 void Engine::pollDisplay() {
@@ -190,6 +205,15 @@ Store& store() {
 }
 Mixer& mixer() {
     return running().mixer;
+}
+Graphics* graphics() {
+    return running().graphics ? &*running().graphics : nullptr;
+}
+Drawables& drawables() {
+    return running().drawables;
+}
+ActiveList<ClipPlayer>& clipPlayers() {
+    return running().clipPlayers;
 }
 Scheduler& scheduler() {
     return running().scheduler;

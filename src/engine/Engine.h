@@ -54,6 +54,7 @@ public:
 
 private:
     void pollDisplay();
+    void draw();
 
     std::unique_ptr<Services> services;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Process.h"
 #include "engine/platform/SdlDisplay.h"
+#include "engine/render/Graphics.h"
 
 namespace harness {
 
@@ -130,7 +131,7 @@ void Harness::screenshot(const std::filesystem::path& file) {
     display->setDrawing(true);
     step();
     display->setDrawing(options.drawn);
-    fail(fmt::format("Could not write {}", file.string()));
+    if (engine::Graphics* graphics = engine::graphics()) graphics->savePng(file);
 }
 
 }  // namespace harness
