@@ -10,6 +10,7 @@
 #include <AL/alext.h>
 
 #include "engine/Log.h"
+#include "engine/platform/QuietLibraries.h"
 #include "engine/platform/StartupError.h"
 
 namespace engine {
@@ -181,6 +182,7 @@ private:
 
 std::unique_ptr<AudioDriver> openSpeakers() {
     try {
+        const QuietLibraries quiet;
         return std::make_unique<Channels>(alcOpenDevice(nullptr), std::vector<ALCint>{}, true);
     } catch (const StartupError& error) {
         logInfo("Running silent: {}", error.what());

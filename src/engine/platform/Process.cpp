@@ -51,7 +51,7 @@ bool networkIsUp() {
 void catchQuitSignals() {
     struct sigaction action{};
     action.sa_handler = [](int) { quitSignalled = true; };
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 

@@ -18,7 +18,7 @@ void keepFreedMemory();
 /// Whether any network connection is up.
 bool networkIsUp();
 
-/// From now on SIGINT, SIGTERM and SIGHUP end runUntilQuit in order. A second one ends the process at once.
+/// From now on SIGINT, SIGTERM and SIGHUP end runUntilQuit in order.
 void catchQuitSignals();
 
 /// Runs frames at the target frame rate until something asks to quit, and answers the exit code.

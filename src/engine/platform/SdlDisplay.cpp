@@ -8,6 +8,7 @@
 
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/QuietLibraries.h"
 #include "engine/platform/StartupError.h"
 
 namespace engine {
@@ -131,6 +132,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Display> openWindow(const WindowSettings& settings) {
+    const QuietLibraries quiet;
     return std::make_unique<Window>(settings);
 }
 

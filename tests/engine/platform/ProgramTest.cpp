@@ -18,7 +18,7 @@ protected:
     /// Runs a shell command in the temporary folder and answers its exit code.
     int run(const std::string& command) {
         const std::string line = fmt::format(
-            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export XDG_RUNTIME_DIR=$PWD "
+            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER && export "
             "XDG_DATA_HOME=$PWD ALSOFT_DRIVERS=null ARKON='{}' && ({}) >output 2>&1",
             folder.path().string(), (fs::read_symlink("/proc/self/exe").parent_path() / "arkon").string(), command);
         const int status = std::system(line.c_str());
@@ -39,7 +39,7 @@ TEST_F(Program, RefusesToStartInOneClearLine) {
         {R"("$ARKON" --seed -1)", "--seed"},
         {R"("$ARKON" --data-dir busy)", "another copy"},
         {R"("$ARKON" --data-dir file)", "cannot use the save folder"},
-        {R"(SDL_VIDEODRIVER=x11 "$ARKON")", "no usable display"},
+        {R"(SDL_VIDEODRIVER=x11,wayland "$ARKON")", "no usable display"},
         {R"(mkdir bin && cp "$ARKON" bin && bin/arkon)", "resource folder is missing"}};
     for (const auto& [command, reason] : cases) {
         SCOPED_TRACE(command);
