@@ -151,3 +151,16 @@ std::string systemLanguage() {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa keeps a few allocations in its globals for good, and LeakSanitizer takes them for leaks once SDL has unloaded
+/// it. Leaving libraries loaded keeps them reachable and, unlike a suppression, hides no leak of ours.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+/// SDL never shuts down its link to the desktop's message bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+#endif
