@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Recording {
+    std::vector<float> samples;  ///< Interleaved.
+    int channels = 0;
+
+    /// How sharply the first channel bends at `frame` when played round and round; a click is a sharp bend.
+    float bendAt(long frame) const {
+        const long frames = std::ssize(samples) / channels;
+        const auto at = [&](long index) { return samples[(index + frames) % frames * channels]; };
+        return std::abs(at(frame - 1) - 2 * at(frame) + at(frame + 1));
+    }
+};
+
+Recording decode(const fs::path& path) {
+    SF_INFO format{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &format);
+    if (file == nullptr) return {};
+    Recording recording{std::vector<float>(format.frames * format.channels), format.channels};
+    sf_readf_float(file, recording.samples.data(), format.frames);
+    sf_close(file);
+    return recording;
+}
+
+void expectSeamless(const Recording& loop) {
+    constexpr long kNearbyFrames = 400;
+    constexpr float kEncodingNoise = 0.01F;
+    float usual = 0;
+    for (long frame = 2; frame < kNearbyFrames; ++frame) {
+        usual = std::max({usual, loop.bendAt(frame), loop.bendAt(-1 - frame)});
+    }
+    EXPECT_LE(std::max(loop.bendAt(-1), loop.bendAt(0)), usual + kEncodingNoise) << "The loop clicks";
+}
+
+TEST(BakedSounds, AreAudibleUnclippedAndLoopWithoutAClick) {
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "resources/Sounds";
+    int loops = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory()) continue;
+        const fs::path& path = entry.path();
+        SCOPED_TRACE(path.string());
+        const Recording recording = decode(path);
+        ASSERT_FALSE(recording.samples.empty());
+
+        const auto [lowest, highest] = std::ranges::minmax(recording.samples);
+        const float peak = std::max(-lowest, highest);
+        EXPECT_GT(peak, 0.04F);
+        EXPECT_LT(peak, 0.95F);
+
+        const bool isMusic = path.parent_path().filename() == "Music";
+        EXPECT_EQ(recording.channels, isMusic ? 2 : 1);
+        if (isMusic || path.stem().string().ends_with("Loop")) {
+            expectSeamless(recording);
+            ++loops;
+        }
+    }
+    EXPECT_GT(loops, 0);
+}
+
+}  // namespace
