@@ -2,12 +2,14 @@
 
 #include "engine/Application.h"
 #include "engine/Resettable.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Timeline.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Drawables.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"
@@ -58,7 +60,8 @@ struct Engine::Services {
 
     ActiveList<ClipPlayer> clipPlayers;
 
-    // Timelines and particles
+    ActiveList<Timeline> timelines;
+    ActiveList<ParticleSystem> particleSystems;
 
     // Canvas
 
@@ -113,7 +116,8 @@ void Engine::runFrame() {
 
     s.clipPlayers.forEach([](ClipPlayer& player) { player.advance(frameTime()); });
 
-    // Timelines and particles
+    s.timelines.forEach([](Timeline& timeline) { timeline.advance(); });
+    s.particleSystems.forEach([](ParticleSystem& system) { system.advance(); });
 
     s.scene.run(Hook::LateUpdate);
     s.scene.run(Hook::Gui);
@@ -214,6 +218,12 @@ Drawables& drawables() {
 }
 ActiveList<ClipPlayer>& clipPlayers() {
     return running().clipPlayers;
+}
+ActiveList<Timeline>& playingTimelines() {
+    return running().timelines;
+}
+ActiveList<ParticleSystem>& liveParticleSystems() {
+    return running().particleSystems;
 }
 Scheduler& scheduler() {
     return running().scheduler;
