@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Drawables.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Store.h"
+#include "engine/tween/Tweener.h"
 
 namespace engine {
 
@@ -56,7 +58,8 @@ struct Engine::Services {
     Drawables drawables;
     std::optional<Graphics> graphics;  ///< From the first frame that is drawn.
 
-    // Physics and tweens
+    PhysicsWorld physics;
+    Tweener tweener;
 
     ActiveList<ClipPlayer> clipPlayers;
 
@@ -103,8 +106,9 @@ void Engine::runFrame() {
 
     while (s.timer.nextPhysicsStep()) {
         s.scene.run(Hook::PhysicsStep);
-        // Physics step and contacts
+        s.physics.step();
     }
+    s.physics.present(physicsStepFraction());
 
     // Canvas input
 
@@ -112,7 +116,7 @@ void Engine::runFrame() {
     s.scheduler.runDue();
     s.scene.startNewcomers();
 
-    // Tweens
+    s.tweener.advance();
 
     s.clipPlayers.forEach([](ClipPlayer& player) { player.advance(frameTime()); });
 
@@ -224,6 +228,12 @@ ActiveList<Timeline>& playingTimelines() {
 }
 ActiveList<ParticleSystem>& liveParticleSystems() {
     return running().particleSystems;
+}
+PhysicsWorld& physics() {
+    return running().physics;
+}
+Tweener& tweener() {
+    return running().tweener;
 }
 Scheduler& scheduler() {
     return running().scheduler;

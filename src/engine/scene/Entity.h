@@ -61,6 +61,7 @@ public:
 
     /// The id of the copy of `id`, or `id` itself when it isn't being copied.
     static Id map(Id id) { return isOpen ? twinOf(id) : id; }
+    static bool isCopying() { return isOpen; }
 
 private:
     static Id twinOf(Id id);

@@ -105,6 +105,7 @@ void Scene::destroyDoomed() {
 }
 
 void Scene::endTree(SceneObject& top) {
+    top.doomed = true;
     // A last callback may rescue a child by giving it another parent, or hang something new on the tree.
     for (bool endedAny = true; std::exchange(endedAny, false);) {
         for (const auto& component : top.getAllInTree<Component>()) {
