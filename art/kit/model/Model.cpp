@@ -46,9 +46,34 @@ Model& Model::clip(const Clip& clip) {
     return *this;
 }
 
+Model& Model::overlay(const Motion& motion, float perSecond) {
+    for (Clip& clip : clips_) {
+        const float times = std::max(std::round(clip.seconds * perSecond), 1.f);
+        clip = clip.plus([=](float phase) { return motion(glm::fract(phase * times)); });
+    }
+    return *this;
+}
+
 Model& Model::shade(const Occlusion& occlusion) {
     occlusion_ = occlusion;
     return *this;
+}
+
+Model Model::scaled(float factor) const {
+    Model result = *this;
+    for (Node& node : result.nodes_) {
+        node.pivot *= factor;
+        node.shape = node.shape.scaled(factor);
+    }
+    for (Clip& clip : result.clips_) {
+        clip.motion = [factor, motion = clip.motion](float phase) {
+            const Pose original = motion(phase);
+            Pose pose = original;
+            for (const auto& [node, change] : original.changes()) pose.move(node, change.move * (factor - 1));
+            return pose;
+        };
+    }
+    return result;
 }
 
 void Model::save(const Oven& oven, std::string_view resourcePath) const {
@@ -59,6 +84,12 @@ void Model::save(const Oven& oven, std::string_view resourcePath) const {
     Model shaded = *this;
     for (size_t i = 0; i < shapes.size(); ++i) shaded.nodes_[i].shape = shapes[i];
     writeGlb(shaded, oven.file(resourcePath, ".glb"));
+}
+
+const Clip& Model::clipNamed(std::string_view name) const {
+    const auto found = std::ranges::find(clips_, name, &Clip::name);
+    if (found == clips_.end()) throw std::invalid_argument(fmt::format("no clip is named \"{}\"", name));
+    return *found;
 }
 
 int Model::indexOf(std::string_view node) const {

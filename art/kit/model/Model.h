@@ -52,7 +52,12 @@ public:
     Model& limb(const Limb& limb);
     /// Replaces a clip of the same name.
     Model& clip(const Clip& clip);
+    /// Puts a motion on top of every clip so far, about `perSecond` times a second but a whole number of times in each.
+    Model& overlay(const Motion& motion, float perSecond);
     Model& shade(const Occlusion& occlusion);
+
+    /// A larger or smaller copy, clips included.
+    Model scaled(float factor) const;
 
     /// Bakes the shade and writes the .glb file for a resource path such as "Models/Units/Soldier".
     void save(const Oven& oven, std::string_view resourcePath) const;
@@ -61,7 +66,8 @@ public:
     const std::vector<Limb>& limbs() const { return limbs_; }
     const std::vector<Clip>& clips() const { return clips_; }
     const Occlusion& occlusion() const { return occlusion_; }
-    /// Throws for a name that no node has.
+    /// These two throw for a name that is not there.
+    const Clip& clipNamed(std::string_view name) const;
     int indexOf(std::string_view node) const;
     /// Where a node rests in its parent's frame.
     vec3 restOffset(int node) const;

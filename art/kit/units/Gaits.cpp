@@ -76,10 +76,10 @@ Stance shocked(float phase) {
             .shift = {},
             .chest = vec3(-16, 0, 0) + 9.f * jolt(phase, 2),
             .head = vec3(-14, 0, 0) + 14.f * jolt(phase, 3),
-            .leftHand = {vec3(-17, 31, 5) + 3.f * jolt(phase, 4), {-90, 0, 30}},
-            .rightHand = {vec3(17, 31, -3) - 3.f * jolt(phase, 5), {-100, 0, -30}},
-            .leftFoot = {vec3(-8, 4, -3) + 1.5f * jolt(phase, 6), {30, -25, 0}},
-            .rightFoot = {vec3(8, 5, 4) - 1.5f * jolt(phase, 7), {-20, 25, 0}}};
+            .leftHand = {vec3(-15, 28, 10) + 3.f * jolt(phase, 4), {-50, 0, 30}},
+            .rightHand = {vec3(16, 30, -8) - 3.f * jolt(phase, 5), {-120, 0, -30}},
+            .leftFoot = {vec3(-7, 5, -6) + 1.5f * jolt(phase, 6), {30, -25, 0}},
+            .rightFoot = {vec3(7, 6, 7) - 1.5f * jolt(phase, 7), {-20, 25, 0}}};
 }
 
 Stance runningShocked(float phase) {
@@ -96,6 +96,22 @@ Stance panicking(float phase) {
     stance.leftHand = flail(phase + 0.5f).mirrored();
     stance.rightHand = flail(phase);
     return stance;
+}
+
+Stance braced() {
+    return {.shift = {0, -2.4f, -0.5f},
+            .chest = {},
+            .head = {},
+            .leftFoot = {{-5.2f, 3, 5.5f}, {0, -8, 0}},
+            .rightFoot = {{5.2f, 3, -6}, {0, 30, 0}}};
+}
+
+Stance kneeling() {
+    return {.shift = {0, -5.5f, -1},
+            .chest = {},
+            .head = {},
+            .leftFoot = {{-4.8f, 3, 6}, {0, -8, 0}},
+            .rightFoot = {{4.8f, 5.5f, -8}, {75, 0, 0}}};
 }
 
 Stance crawling(float phase) {

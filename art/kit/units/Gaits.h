@@ -2,7 +2,7 @@
 
 #include "kit/units/Humanoid.h"
 
-/// The looping moves of the humanoid rig, as stances for a phase from 0 to 1.
+/// Stances of the humanoid rig. Those that take a phase from 0 to 1 make a loop.
 namespace art::model {
 
 /// With this length the planted foot of `running` keeps still at 60 units a second.
@@ -16,6 +16,9 @@ Stance shocked(float phase);
 Stance runningShocked(float phase);
 /// Runs with flailing arms.
 Stance panicking(float phase);
+/// Two ways to stand behind a gun, with the chest square to the front.
+Stance braced();
+Stance kneeling();
 Stance crawling(float phase);
 /// Bent over and stepping backward, with both hands on a load.
 Stance dragging(float phase);

@@ -9,7 +9,6 @@ using enum Ease;
 
 constexpr float kFallSeconds = 0.8f;
 constexpr float kRiseSeconds = 1;
-constexpr float kBlowSeconds = 0.8f;
 
 constexpr Stance kLying{.travel = {0, -9.8f, -3},
                         .tumble = {-88, 0, 0},
@@ -85,8 +84,8 @@ void addFalls(Model& model, const Carry& upright, const Carry& carry) {
     model.clip(fall("fallForward1",
                     {{0, upright({})},
                      {0.16f, carry(tripping), Steady},
-                     {0.36f, carry(curled({0, 11, 2}, 125)), Steady},
-                     {0.54f, carry(flung({0, 7, 0}, 215)), Steady}},
+                     {0.36f, carry(curled({0, 14, 2}, 125)), Steady},
+                     {0.54f, carry(flung({0, 10, 0}, 215)), Steady}},
                     1, carry));
 }
 
@@ -101,11 +100,8 @@ void addStandUps(Model& model, const Carry& upright, const Carry& carry) {
                          .rightFoot = {{5, 11, 9}, {-40, 10, 0}}};
     Stance dazed = sitting;
     dazed.head = {0, 30, -12};
-    Stance kneeling = kCrouching;
-    kneeling.shift = {0, -7, -2};
-    kneeling.hips = {20, 30, 10};
-    kneeling.leftFoot = {{-4.5f, 3, 4}};
-    kneeling.rightFoot = {{4.5f, 4.5f, -7}, {70, 0, 0}};
+    Stance pushingUp = kneeling();
+    pushingUp.hips = {30, 30, 10};
     Stance onSide = curled({2, -7.5f, -3}, -45);
     onSide.tumble += vec3(0, 20, -45);
 
@@ -119,26 +115,23 @@ void addStandUps(Model& model, const Carry& upright, const Carry& carry) {
         model.clip(once(name, kRiseSeconds, keys));
     };
     rise("standUpBack1", {{0.24f, sitting}, {0.44f, dazed}}, 0);
-    rise("standUpBack2", {{0.26f, curled({0, -7, -4}, -130)}, {0.48f, flung({0, 5, -1}, -35)}}, 0);
-    rise("standUpForward1", {{0.25f, onSide}, {0.52f, kneeling}}, 0);
-    rise("standUpForward2", {{0.2f, curled({0, -5, -3}, -130)}, {0.42f, curled({0, 9, -2}, -260)}}, -1);
-}
-
-/// Winds up, hangs there a moment, lands and recovers.
-Clip blow(const std::string& name, const Stance& windUp, const Stance& hit) {
-    const Pose ready = Stance{};
-    const Pose raised = windUp;
-    const Pose landed = hit;
-    return once(name, kBlowSeconds,
-                {{0, ready},
-                 {0.32f, raised},
-                 {0.42f, raised + (raised - ready) * 0.08f, Settle},
-                 {0.55f, landed, Strike},
-                 {0.68f, landed + (landed - raised) * 0.05f, Settle},
-                 {1, ready}});
+    rise("standUpBack2", {{0.26f, curled({0, -5, -4}, -120)}, {0.48f, flung({0, 5, -1}, -35)}}, 0);
+    rise("standUpForward1", {{0.25f, onSide}, {0.52f, pushingUp}}, 0);
+    rise("standUpForward2", {{0.2f, curled({0, -2, -3}, -125)}, {0.42f, curled({0, 13, -2}, -250)}}, -1);
 }
 
 }  // namespace
+
+Clip blow(const std::string& name, const Pose& windUp, const Pose& hit, const Beat& beat) {
+    const float raised = beat.lands - 0.13f;
+    return once(name, beat.seconds,
+                {{0, beat.ready},
+                 {raised * 0.75f, windUp},
+                 {raised, windUp + (windUp - beat.ready) * 0.08f, Settle},
+                 {beat.lands, hit, Strike},
+                 {glm::mix(beat.lands, 1.f, 0.3f), hit + (hit - windUp) * 0.05f, Settle},
+                 {1, beat.ready}});
+}
 
 Clip gaitClip(const std::string& name, float seconds, Stance (*gait)(float), const Carry& carry) {
     return loop(name, seconds, [=](float phase) -> Pose { return carry(gait(phase)); });
@@ -160,62 +153,62 @@ void addMeleeClips(Model& model) {
     const Goal stepped{{-4.8f, 3, 7}, {0, -10, 0}};
     const Goal kneeUp{{-4.8f, 8, 4}, {10, -10, 0}};
     model.clip(blow("attack1",
-                    {.shift = {0, -0.3f, -2},
-                     .chest = {-20, 25, 0},
-                     .head = {8, -20, 0},
-                     .leftHand = {{-9, 23, 10}},
-                     .rightHand = {{12, 36, -2}, {-150, 0, 0}},
-                     .leftFoot = kneeUp},
-                    {.shift = {0, -3.5f, 3},
-                     .hips = {12, 0, 0},
-                     .chest = {20, -22, 0},
-                     .head = {-25, 18, 0},
-                     .leftHand = {{-12, 19, -7}},
-                     .rightHand = {{7, 24, 12}, {-32, 15, 0}},
-                     .leftFoot = stepped}));
+                    Stance{.shift = {0, -0.3f, -2},
+                           .chest = {-20, 25, 0},
+                           .head = {8, -20, 0},
+                           .leftHand = {{-9, 23, 10}},
+                           .rightHand = {{12, 36, -2}, {-150, 0, 0}},
+                           .leftFoot = kneeUp},
+                    Stance{.shift = {0, -3.5f, 3},
+                           .hips = {12, 0, 0},
+                           .chest = {20, -22, 0},
+                           .head = {-25, 18, 0},
+                           .leftHand = {{-12, 19, -7}},
+                           .rightHand = {{7, 24, 12}, {-32, 15, 0}},
+                           .leftFoot = stepped}));
     model.clip(blow("attack2",
-                    {.shift = {1, -2, -2},
-                     .hips = {0, 30, 0},
-                     .chest = {0, 45, 0},
-                     .head = {-5, -55, 0},
-                     .leftHand = {{-3, 22, 10}},
-                     .rightHand = {{18, 25, -3}, {-25, 110, 60}}},
-                    {.shift = {-1, -3, 3},
-                     .hips = {8, -20, 0},
-                     .chest = {8, -35, 0},
-                     .head = {-12, 40, 0},
-                     .leftHand = {{-14, 20, -6}},
-                     .rightHand = {{13, 23, 11}, {-12, 35, 80}},
-                     .leftFoot = stepped}));
+                    Stance{.shift = {1, -2, -2},
+                           .hips = {0, 30, 0},
+                           .chest = {0, 45, 0},
+                           .head = {-5, -55, 0},
+                           .leftHand = {{-3, 22, 10}},
+                           .rightHand = {{18, 25, -3}, {-25, 110, 60}}},
+                    Stance{.shift = {-1, -3, 3},
+                           .hips = {8, -20, 0},
+                           .chest = {8, -35, 0},
+                           .head = {-12, 40, 0},
+                           .leftHand = {{-14, 20, -6}},
+                           .rightHand = {{13, 23, 11}, {-12, 35, 80}},
+                           .leftFoot = stepped}));
     model.clip(blow("attack3",
-                    {.travel = {0, 9, 1},
-                     .chest = {-24, 0, 0},
-                     .head = {10, 0, 0},
-                     .leftHand = {{-11, 35, 3}},
-                     .rightHand = {{11, 37, 0}, {-160, 0, 0}},
-                     .leftFoot = {{-4.5f, 7, -5}, {50, 0, 0}},
-                     .rightFoot = {{4.5f, 6, -6}, {60, 0, 0}}},
-                    {.travel = {0, 0, 3},
-                     .shift = {0, -5.5f, 0},
-                     .hips = {16, 0, 0},
-                     .chest = {22, 0, 0},
-                     .head = {-28, 0, 0},
-                     .leftHand = {{-3, 23, 11}},
-                     .rightHand = {{3, 24, 12}, {-30, -8, 0}}}));
+                    Stance{.travel = {0, 9, 1},
+                           .chest = {-24, 0, 0},
+                           .head = {10, 0, 0},
+                           .leftHand = {{-11, 35, 3}},
+                           .rightHand = {{11, 37, 0}, {-160, 0, 0}},
+                           .leftFoot = {{-4.5f, 7, -5}, {50, 0, 0}},
+                           .rightFoot = {{4.5f, 6, -6}, {60, 0, 0}}},
+                    Stance{.travel = {0, 0, 3},
+                           .shift = {0, -5.5f, 0},
+                           .hips = {16, 0, 0},
+                           .chest = {22, 0, 0},
+                           .head = {-28, 0, 0},
+                           .leftHand = {{-3, 23, 11}},
+                           .rightHand = {{3, 24, 12}, {-30, -8, 0}}}));
     model.clip(blow("attack4",
-                    {.shift = {0, -3, -2},
-                     .chest = {24, 0, 0},
-                     .head = {-22, 0, 0},
-                     .leftHand = {{-9, 20, 9}},
-                     .rightHand = {{12, 18, -6}, {-30, 20, 0}},
-                     .rightFoot = {{4.8f, 8, -9}, {70, 0, 0}}},
-                    {.shift = {0, -0.5f, 4},
-                     .hips = {-20, -15, 0},
-                     .chest = {-8, 20, 0},
-                     .head = {18, 0, 0},
-                     .leftHand = {{-15, 25, 6}},
-                     .rightHand = {{16, 24, -5}, {-100, 0, -30}},
-                     .rightFoot = {{3, 16, 16}, {-75, 0, 0}}}));
+                    Stance{.shift = {0, -3, -2},
+                           .chest = {24, 0, 0},
+                           .head = {-22, 0, 0},
+                           .leftHand = {{-9, 20, 9}},
+                           .rightHand = {{12, 18, -6}, {-30, 20, 0}},
+                           .rightFoot = {{4.8f, 8, -9}, {70, 0, 0}}},
+                    Stance{.shift = {0, -0.5f, 4},
+                           .hips = {-20, -15, 0},
+                           .chest = {-8, 20, 0},
+                           .head = {18, 0, 0},
+                           .leftHand = {{-15, 25, 6}},
+                           .rightHand = {{16, 24, -5}, {-100, 0, -30}},
+                           .rightFoot = {{3, 16, 16}, {-75, 0, 0}}}));
 }
 
 }  // namespace art::model
