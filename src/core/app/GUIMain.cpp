@@ -1,0 +1,90 @@
+#include "core/app/GUIMain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/audio/SoundRK.h"
+#include "engine/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+
+namespace arkon {
+
+void GUIMain::onCreate() {
+    instance = this;
+    if (const auto camera = engine::mainCamera()) maskCameraMainReset = camera->cullingMask;
+    CheckTime();
+}
+
+void GUIMain::onUpdate() {
+    std::erase(proccesses, nullptr);
+    // NOLINTNEXTLINE(modernize-loop-convert): a process may add and remove others.
+    for (std::size_t i = 0; i < proccesses.size(); ++i) {
+        if (const auto proc = proccesses[i]; proc && proc->Enable()) proc->Proccess();
+    }
+}
+
+void GUIMain::AddProccess(IProccess& proc) {
+    proccesses.emplace_back(proc);
+    engine::logInfo("PRoc = {}", typeid(proc).name());
+}
+
+void GUIMain::RemoveProccess(IProccess& proc) {
+    const auto found = std::ranges::find(proccesses, engine::Ref<IProccess>(proc));
+    if (found != proccesses.end()) proccesses.erase(found);
+}
+
+void GUIMain::SetScreenSettings(Screens screen) {
+    const bool showsBattle = screen == Screens::GameScreen || screen == Screens::BossFight;
+    if (const auto camera = engine::mainCamera()) camera->cullingMask = showsBattle ? instance->maskCameraMainReset : 0;
+    SetScreen(screen);
+}
+
+void GUIMain::SetPause() {
+    timeScalePrePause = engine::timeScale();
+    engine::setTimeScale(0);
+    pause = true;
+    if (SoundRK::Enable()) SoundRK::Pause();
+}
+
+void GUIMain::SetUnPause() {
+    ResumeTime();
+    if (SoundRK::Enable()) SoundRK::Resume();
+}
+
+void GUIMain::SetUnPauseWithoutSound() { ResumeTime(); }
+
+void GUIMain::ResumeTime() {
+    pause = false;
+    engine::setTimeScale(timeScalePrePause > 0 ? *timeScalePrePause : 1);
+    timeScalePrePause = 1;
+}
+
+void GUIMain::CheckTime() { internetConnection = engine::device().online; }
+
+void GUIMain::SetDate(engine::DateTime date) {
+    currentDateTime = date;
+    engine::logInfo("Current = {}", engine::formatDateTime(date));
+}
+
+void GUIMain::AddSecond() { *currentDateTime += std::chrono::seconds(1); }
+
+void GUIMain::MessageReceivedInt(int num) { MessageReceivedString(std::to_string(num)); }
+
+void GUIMain::MessageReceivedString(const std::string& num) { engine::logInfo("Num Received = {}", num); }
+
+void GUIMain::MessageReceivedFloat(float num) { MessageReceivedString(fmt::to_string(num)); }
+
+std::string GUIMain::GetFormatValue(float val) {
+    const auto [unit, suffix] = val < 1e6f    ? std::pair{1.0f, ""}
+                                : val < 1e9f  ? std::pair{1e3f, "k"}
+                                : val < 1e12f ? std::pair{1e6f, "m"}
+                                              : std::pair{1e9f, "b"};
+    const int whole = engine::roundToInt(val / unit);
+    std::string label = std::to_string(whole);
+    if (whole <= -1000 || whole >= 1000) label.insert(label.size() - 3, ",");
+    return label + suffix;
+}
+
+}  // namespace arkon

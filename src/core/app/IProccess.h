@@ -1,0 +1,15 @@
+#pragma once
+
+namespace arkon {
+
+/// Input handling that GUIMain runs every frame, paused or not.
+class IProccess {
+public:
+    virtual ~IProccess() = default;
+
+    virtual void Proccess() = 0;
+    virtual bool Enable() const = 0;
+    virtual void SetEnable(bool enable) = 0;
+};
+
+}  // namespace arkon

@@ -1,0 +1,25 @@
+#include "core/timing/ThreadAnimation.h"
+
+#include "core/timing/ThreadAnimationMain.h"
+
+namespace arkon {
+
+void ThreadAnimation::FixedTick(float delta) {
+    if (!passWaitTime) {
+        curveTime += delta;
+        passWaitTime = curveTime >= waitTime;
+        if (passWaitTime) curveTime = 0;
+        return;
+    }
+    if (!std::exchange(started, true)) OnAnimationStart();
+    CurveUpdate();
+    if (curveTime >= length) {
+        EndAnimation();
+        OnAnimationEnd();
+    }
+    curveTime += delta;
+}
+
+void ThreadAnimation::EndAnimation() { ThreadAnimationMain::RemoveIAnimation(this); }
+
+}  // namespace arkon
