@@ -1,10 +1,36 @@
 #include "content/Scenes.h"
 
+#include "content/CoreServices.h"
+
 namespace arkon::content {
 
 std::vector<engine::SceneRecipe> scenes() {
     const engine::SceneRecipe boot;
-    const engine::SceneRecipe game;
+
+    // Components start, and read their balance sections, in this order.
+    const engine::SceneRecipe game{
+        buildCoreServices,
+
+        // The screen camera, the fader and the shared windows
+
+        // The battlefield
+
+        // The tower and its weapons
+
+        // The level and its enemies
+
+        // The specials
+
+        // The HUD
+
+        // Upgrades, which build on the tower's, the weapons' and the specials' own settings
+
+        // Results and profiles
+
+        // Skins and rewards
+
+        // The hub comes last: its start is the game's boot sequence.
+    };
     return {boot, game};
 }
 

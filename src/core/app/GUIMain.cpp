@@ -13,8 +13,11 @@ namespace arkon {
 
 void GUIMain::onCreate() {
     instance = this;
-    if (const auto camera = engine::mainCamera()) maskCameraMainReset = camera->cullingMask;
     CheckTime();
+}
+
+void GUIMain::onStart() {
+    if (const auto camera = engine::Camera::main()) maskCameraMainReset = camera->cullingMask;
 }
 
 void GUIMain::onUpdate() {
@@ -37,7 +40,7 @@ void GUIMain::RemoveProccess(IProccess& proc) {
 
 void GUIMain::SetScreenSettings(Screens screen) {
     const bool showsBattle = screen == Screens::GameScreen || screen == Screens::BossFight;
-    if (const auto camera = engine::mainCamera()) camera->cullingMask = showsBattle ? instance->maskCameraMainReset : 0;
+    if (const auto camera = engine::Camera::main()) camera->cullingMask = showsBattle ? instance->maskCameraMainReset : 0;
     SetScreen(screen);
 }
 

@@ -22,6 +22,7 @@ public:
     static inline engine::Ref<GUIMain> instance;
 
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
 
     /// A process is an entity, and leaves the list by itself when it is destroyed.

@@ -7,7 +7,6 @@
 
 #include "engine/Resettable.h"
 #include "engine/platform/Device.h"
-#include "engine/render/Quality.h"
 
 namespace arkon {
 namespace {
@@ -16,7 +15,6 @@ using engine::device;
 
 constexpr float kLargestPhoneInches = 6.5f;
 constexpr int kWidestSmallScreen = 1280;  ///< Pixels.
-constexpr int kSmallScreenHalvings = 3;   ///< Of every texture's size.
 
 engine::Resettable<bool> isPhone;
 engine::Resettable<TextureSelector::Size> sizeType{TextureSelector::Size::X2048};
@@ -29,10 +27,12 @@ bool hasShape(float width, float height) { return std::abs(TextureSelector::Reso
 void TextureSelector::Initiate() {
     const bool smallScreen = device().platform == engine::Platform::Android && device().width <= kWidestSmallScreen;
     sizeType = smallScreen ? Size::X1024 : Size::X2048;
-    if (smallScreen) engine::quality().textureHalvings = kSmallScreenHalvings;
+    isPhone = HasPhoneScreen();
+}
 
+bool TextureSelector::HasPhoneScreen() {
     const auto [shortSide, longSide] = std::minmax(device().width, device().height);
-    isPhone = longSide >= 2 * shortSide || DeviceDiagonalSizeInInches() <= kLargestPhoneInches;
+    return longSide >= 2 * shortSide || DeviceDiagonalSizeInInches() <= kLargestPhoneInches;
 }
 
 bool TextureSelector::IsPhone() { return isPhone; }

@@ -32,6 +32,8 @@ public:
     /// Classes the device by its screen. Until then it counts as a tablet.
     static void Initiate();
     static bool IsPhone();
+    /// What Initiate decides by: a long or a small screen.
+    static bool HasPhoneScreen();
     static Size TextureSize();
     static std::string TextureFolder() { return "Textures"; }
 
