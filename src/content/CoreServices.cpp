@@ -5,8 +5,6 @@
 #include "core/save/Profile.h"
 #include "core/settings/Settings.h"
 #include "core/timing/ThreadAnimationMain.h"
-#include "engine/canvas/text/Font.h"
-#include "engine/resources/Resources.h"
 
 namespace arkon::content {
 
@@ -17,14 +15,15 @@ void buildCoreServices(engine::SceneObject& root) {
     core.add<Profile>();
     core.add<ThreadAnimationMain>();
 
-    auto& textures = core.add<TextureSelector>();
-    textures.fontEnglish = textures.fontRussian = engine::load<engine::Font>(engine::Font::kBold);
+    core.add<TextureSelector>();
 }
 
 void configure(engine::SceneObject& root, setSettingsInterFace& configurable) {
     root.getInTree<Settings>()->setSettingsObjects.emplace_back(configurable);
 }
 
-bool onPhone() { return TextureSelector::HasPhoneScreen(); }
+bool onPhone() {
+    return TextureSelector::HasPhoneScreen();
+}
 
 }  // namespace arkon::content

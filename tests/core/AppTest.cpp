@@ -15,18 +15,18 @@ using engine::Device;
 
 TEST(GUIMain, MoneyLabels) {
     const std::vector<std::pair<float, const char*>> cases{
-        {999, "999"},     {1000, "1,000"},     {2.5f, "2"},      {3.5f, "4"},       {999999, "999,999"},
-        {1e6f, "1,000k"}, {1234567, "1,235k"}, {2e9f, "2,000m"}, {5e12f, "5,000b"}, {-1500, "-1,500"},
-        {-150, "-150"},
+        {999, "999"},        {1000, "1,000"},   {2.5f, "2"},         {3.5f, "4"},
+        {999999, "999,999"}, {1e6f, "1,000k"},  {1234567, "1,235k"}, {2e9f, "2,000m"},
+        {5e12f, "5,000b"},   {-1500, "-1,500"}, {-150, "-150"},
     };
     for (const auto& [value, label] : cases) EXPECT_EQ(GUIMain::GetFormatValue(value), label);
 }
 
 TEST(TextureSelector, ALongOrSmallScreenIsAPhone) {
     const std::vector<std::pair<Device, bool>> cases{
-        {Device::withDiagonal({2560, 1600}, 10), false},
-        {Device::withDiagonal({2400, 1080}, 6.7f), true},
-        {Device::withDiagonal({1280, 800}, 6), true},
+        {{.width = 2560, .height = 1600, .dpi = 302}, false},
+        {{.width = 2400, .height = 1080, .dpi = 393}, true},
+        {{.width = 1280, .height = 800, .dpi = 252}, true},
     };
     for (const auto& [device, isPhone] : cases) {
         const harness::Harness play({.device = device});
