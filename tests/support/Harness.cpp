@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/platform/Process.h"
 #include "engine/platform/SdlDisplay.h"
 #include "engine/render/Graphics.h"

@@ -25,8 +25,8 @@ std::atomic<bool> quitSignalled = false;
 std::filesystem::path findResourceFolder(const std::string& application) {
     std::error_code error;
     const auto home = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const auto beside = home / "resources";
-    const auto installed = home.parent_path() / "share" / application / "resources";
+    auto beside = home / "resources";
+    auto installed = home.parent_path() / "share" / application / "resources";
     if (std::filesystem::is_directory(beside, error)) return beside;
     if (std::filesystem::is_directory(installed, error)) return installed;
     throw StartupError("the resource folder is missing: it is neither {} nor {}", beside.string(), installed.string());

@@ -9,7 +9,7 @@ std::error_code MemoryStorage::read(const std::string& name, std::string& bytes)
 }
 
 std::error_code MemoryStorage::write(const std::string& name, const std::string& bytes, const std::string& backupName) {
-    if (!backupName.empty() && exists(name)) rename(name, backupName);
+    if (!backupName.empty() && exists(name)) files[backupName] = files[name];
     files[name] = bytes;
     return {};
 }

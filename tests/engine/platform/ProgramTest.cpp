@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 

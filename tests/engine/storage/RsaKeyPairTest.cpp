@@ -12,6 +12,7 @@ std::vector<std::string> layout(const std::string& xml) {
     std::vector<std::string> fields;
     const XmlDocument key = XmlDocument::parse(xml, "key").value();
     EXPECT_EQ(key.root.name, "RSAKeyValue");
+    fields.reserve(key.root.children.size());
     for (const XmlElement& field : key.root.children)
         fields.push_back(field.name + ":" + std::to_string(field.text.size()));
     return fields;
