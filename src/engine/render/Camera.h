@@ -8,10 +8,10 @@ namespace engine {
 /// The light that comes from no lamp. These are amounts of light, not sRGB colours: together with a key light of
 /// intensity 1.4 they add up to about 1 on level ground.
 struct Ambience {
-    glm::vec3 sky{0.30f, 0.35f, 0.47f};      ///< On what faces up.
-    glm::vec3 ground{0.20f, 0.17f, 0.19f};   ///< On what faces down.
-    glm::vec3 keyTint{0.70f, 0.62f, 0.48f};  ///< What a white key light of intensity 1 gives.
-    glm::vec3 rim{0.26f, 0.32f, 0.40f};      ///< On outlines.
+    glm::vec3 sky{0.28f, 0.34f, 0.48f};      ///< On what faces up.
+    glm::vec3 ground{0.13f, 0.12f, 0.17f};   ///< On what faces down.
+    glm::vec3 keyTint{0.76f, 0.66f, 0.49f};  ///< What a white key light of intensity 1 gives.
+    glm::vec3 rim{0.22f, 0.29f, 0.38f};      ///< On outlines.
 };
 
 /// Looks along its object's +z and draws to the whole screen. Screen points are in pixels from the bottom left.

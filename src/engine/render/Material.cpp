@@ -22,10 +22,10 @@ constexpr std::array<NamedNumber, static_cast<std::size_t>(Material::Number::Cou
     {"Power", 4},                       // Thickens the arcs.
     {"_Brightness_Min", 0.15f},         // Between the arcs.
     {"_Brightness_Max", 1},             // On them.
-    {"_ElectricitySharpness", 6},       // Thins the arcs.
+    {"_ElectricitySharpness", 4},       // Thins the arcs.
     {"_NoiseMotionRate", 1},
-    {"_NoiseFrequency", 1.7f},  // Of the finer arcs, against the coarse ones.
-    {"_NoiseScale", 0.04f},     // Blotches of Dissolve and Electricity to a unit of the mesh.
+    {"_NoiseFrequency", 0.8f},  // Of the gaps along the arcs.
+    {"_NoiseScale", 0.03f},     // Blotches of Dissolve and Electricity to a unit of the mesh.
 }};
 
 void reportUnknown(std::string_view name) {

@@ -66,6 +66,7 @@ public:
     Shader shader;
     Blend blend;
     Color color{1, 1, 1, 1};
+    bool vertexColors = true;          ///< Off for a coat, such as ice or arcs, that is the same over dark and light.
     std::shared_ptr<Texture> texture;  ///< None draws as white.
     std::shared_ptr<Texture> mask;
     glm::vec2 textureOffset{0, 0};
@@ -74,8 +75,8 @@ public:
 
     Color emission{0, 0, 0, 1};           ///< Added to a lit surface.
     Color edgeColor{1, 0.55f, 0.15f, 1};  ///< Of the burning edge of Dissolve and Wipe.
-    float rim = 1;                        ///< Strength of the rim light; the ground wants 0.
-    float glow;                           ///< 0..1: how much an opaque or additive surface blooms.
+    float rim = 1;                        ///< Strength of the rim light and the sheen; the ground wants 0.
+    float glow;  ///< 0..1: how much an opaque or additive surface blooms. Additive at 0 is purely added.
 
     bool twoSided;
     bool depthTest = true;  ///< Off: drawn over whatever is nearer.

@@ -38,16 +38,18 @@ void main() {
 #elif defined(MERGE)
     // Alpha becomes the share of the picture that the vignette keeps.
     vec2 fromCentre = at * 2.0 - 1.0;
-    result = vec4(tap(vec2(0.0)).rgb * 0.75, 1.0 - 0.3 * smoothstep(0.5, 2.2, dot(fromCentre, fromCentre)));
+    result = vec4(tap(vec2(0.0)).rgb * 0.9, 1.0 - 0.3 * smoothstep(0.5, 2.2, dot(fromCentre, fromCentre)));
 #else
     result = texture(source, at);
 #endif
 }
 )";
 
-constexpr float kTightShare = 0.5f;
+constexpr float kTightShare = 0.6f;
 
-glm::ivec2 withRows(glm::ivec2 size, int rows) { return size * rows / size.y; }
+glm::ivec2 withRows(glm::ivec2 size, int rows) {
+    return size * rows / size.y;
+}
 
 }  // namespace
 
@@ -71,7 +73,7 @@ void Bloom::applyTo(const Target& picture) {
     glBlendColor(kTightShare, kTightShare, kTightShare, 0);
     glBlendFunc(GL_ONE, GL_CONSTANT_COLOR);
     run(merge, wide.light, tight.light);
-    glBlendFunc(GL_ONE, GL_SRC_ALPHA);
+    glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA);  // Lightens without burning out what is already bright.
     run(copy, tight.light, picture);
 }
 

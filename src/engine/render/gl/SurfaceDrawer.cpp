@@ -29,9 +29,11 @@ bool repeats(const Material& material) {
 void setBlend(Blend blend) {
     setEnabled(GL_BLEND, blend != Blend::Opaque);
     glDepthMask(blend == Blend::Opaque);
-    if (blend == Blend::Additive) glBlendFunc(GL_ONE, GL_ONE);
-    // What covers a glow dims it, and adds none of its own.
-    if (blend == Blend::Alpha) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    // An additive surface's alpha is its glow, which adds up. It also hides that much of what lies behind, so that a
+    // flame keeps its hue on grass or snow. Any other surface dims the glow that it covers, and adds none.
+    const bool adds = blend == Blend::Additive;
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, adds ? GL_ONE : GL_ZERO,
+                        adds ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void setScene(Program& program, const View& view, const Lighting& lighting) {

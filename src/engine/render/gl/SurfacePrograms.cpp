@@ -14,9 +14,9 @@ namespace {
 
 using Number = Material::Number;
 
-constexpr float kWipeReach = 5;            // The offset runs from minus this to this.
-constexpr float kWipeMargin = 0.2f;        // Of the picture's width, for the ragged edge to start and end outside it.
-constexpr float kDissolveGrain = 2.5f;     // Times finer than arcs.
+constexpr float kWipeReach = 5;         // The offset runs from minus this to this.
+constexpr float kWipeMargin = 0.2f;     // Of the picture's width, for the ragged edge to start and end outside it.
+constexpr float kDissolveGrain = 2.5f;  // Times finer than arcs.
 constexpr float kUsualPower = 4;
 constexpr double kNoisePeriod = 1000;  // Seconds; keeps the phase small enough for a float.
 
@@ -43,7 +43,8 @@ std::pair<glm::vec4, glm::vec4> effectOf(const Material& material, Shader shader
 
 /// The cheapest shader that gives the material's picture.
 Shader shaderFor(const Material& material) {
-    if (material.shader == Shader::Additive || (material.shader == Shader::Mask && !material.mask)) return Shader::Unlit;
+    if (material.shader == Shader::Additive || (material.shader == Shader::Mask && !material.mask))
+        return Shader::Unlit;
     if (material.shader == Shader::Dissolve && material.number(Number::DissolveAmount) <= 0) return Shader::Lit;
     return material.shader;
 }
@@ -59,6 +60,7 @@ Program& SurfacePrograms::use(const Material& material, int influences) {
     const auto [effect, effectExtra] = effectOf(material, shader);
     program.use();
     program.set("tint", material.color);
+    program.set("whiten", material.vertexColors ? 0.0f : 1.0f);
     program.set("uvTransform", glm::vec4(material.textureScale, material.textureOffset));
     program.set("emissionAndRim", glm::vec4(glm::vec3(material.emission), material.rim));
     program.set("glow", material.glow);

@@ -15,6 +15,7 @@ layout(location = 5) in vec4 weights;
 uniform mat4 viewProjection;
 uniform vec4 placement[3 * PLACEMENTS];  // Rows of the matrices that take the mesh, or each joint, to the world.
 uniform vec4 tint;
+uniform float whiten;  // 1 leaves the vertex colours out.
 uniform vec4 uvTransform;  // Scale, offset.
 uniform vec4 emissionAndRim;
 uniform float glow;
@@ -61,7 +62,7 @@ void main() {
     vec3 world = vec3(dot(rowX, local), dot(rowY, local), dot(rowZ, local));
     gl_Position = viewProjection * vec4(world, 1.0);
 
-    vec4 paint = color * tint;
+    vec4 paint = vec4(max(color.rgb, whiten), color.a) * tint;
 #if LIT || ELECTRICITY
     vec3 normal = normalAndGlow.xyz;
     normal = normalize(vec3(dot(rowX.xyz, normal), dot(rowY.xyz, normal), dot(rowZ.xyz, normal)) + 1e-9);
@@ -69,7 +70,8 @@ void main() {
 #endif
 #if LIT
     vec3 lit = paint.rgb * lightAt(world, normal);
-    lit += rimLight * (emissionAndRim.w * edge * edge * edge * (normal.y * 0.35 + 0.65));
+    float sheen = pow(max(dot(normal, normalize(towardsKey + towardsViewer + 1e-6)), 0.001), 14.0);
+    lit += (rimLight * (edge * edge * edge * (normal.y * 0.35 + 0.65)) + keyLight * (sheen * 0.13)) * emissionAndRim.w;
     paint.rgb = mix(lit, paint.rgb * 1.1, normalAndGlow.w) + emissionAndRim.rgb;
 #endif
 #if OPAQUE
@@ -128,9 +130,10 @@ void main() {
     color = mix(color, vec4(effectExtra.rgb, 1.0), ember);
 #elif ELECTRICITY
     vec3 at = spot * effect.x;
-    float strands = min(abs(noise(at + vec3(0.3, -1.0, 0.2) * effect.y)),
-                        abs(noise(at.yzx * effect.z - vec3(0.7, 0.4, -0.5) * effect.y)));
-    float arc = max(1.0 - strands * effect.w, 0.0);
+    at += abs(fract(at.yzx * 5.3 + at.zxy * 3.7 + effect.y * 4.0) - 0.5) * 0.16;  // Kinks the arcs.
+    float strands = abs(noise(at + vec3(0.3, -1.0, 0.2) * effect.y));
+    float flicker = noise(at.yzx * effect.z - vec3(0.7, 0.4, -0.5) * effect.y);
+    float arc = max(1.0 - strands * effect.w, 0.0) * clamp(0.8 + flicker * 1.5, 0.0, 1.0);
     arc *= arc;
     color *= mix(effectExtra.x, effectExtra.y, arc);
     color.rgb += color.a * arc * arc * 0.45;  // The heart of an arc burns white.
@@ -145,7 +148,7 @@ void main() {
 #endif
 
 #if ADDITIVE
-    color.a = max(color.r, max(color.g, color.b)) * glow;
+    color.a = min(max(color.r, max(color.g, color.b)), 1.0) * glow;
 #endif
     result = color;
 }
