@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "progression/skins/SkinNames.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace arkon {
+
+/// Sits on the root of each tower model: names the parts that the tower works with, and dresses the model.
+class ArkonModelLoad : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> lightningSource;  ///< Where bolts start; the glow emitters are below it.
+    engine::Ref<engine::Renderer> glowEffect;
+    engine::Ref<engine::SceneObject> lightningSourcePSgroup;  ///< Hiding it hides all the emitters.
+
+    void onStart() override;
+
+    /// Takes the tower's size for this class of device.
+    void Scale();
+    /// Puts on the current skin.
+    void LoadTexture();
+    void UnLoadTexture();
+    /// Puts on the current skin, unless the model already wears `needSkin`.
+    void CheckSkin(SkinNames needSkin);
+
+    /// A battle starts with a new model, or with the last one. No model makes anything of either.
+    void Spawn() {}
+    void Spin() {}
+
+private:
+    SkinNames skinName = SkinNames::defaultSkin;
+};
+
+}  // namespace arkon

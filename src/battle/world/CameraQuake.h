@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace arkon {
+
+/// Shakes its object by a random walk. Pulling it back is left to CameraRotate.
+class CameraQuake : public engine::Component {
+public:
+    static inline engine::Ref<CameraQuake> instance;
+
+    void onCreate() override { instance = this; }
+    void onStart() override;
+
+    /// Steps of up to `qAmpl` units on each axis, every frame for `qTime` seconds. `freq` is only logged.
+    static void Quake(float qTime, float qAmpl, float freq);
+    void AddQuake(float qTime, float qAmpl, float freq);
+
+    /// Puts the object back where it started and holds it there.
+    void PauseCam();
+    void ResumeCam() { activeQuake = true; }
+
+private:
+    void Jolt(float amplitude);
+
+    bool activeQuake = true;
+    glm::vec3 resetPos;
+    glm::quat resetAngle = engine::kNoRotation;
+};
+
+}  // namespace arkon

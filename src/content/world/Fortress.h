@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+
+/// What the player defends.
+namespace arkon::content {
+
+inline constexpr int kTowerLevels = 9;
+
+/// "Arkon/TowerLevel01New" to "Arkon/TowerLevel09New"; the root has an ArkonModelLoad.
+engine::Ref<engine::Template> towerModel(int level);
+/// "Wall/PreFabs/WallLevel1"; the root has a WallScript.
+engine::Ref<engine::Template> wall();
+/// Lets the level and the hub load all of these by path.
+void declareFortress();
+
+/// The smoking ruin of the tower, inactive.
+engine::SceneObject& addTowerWreck(engine::SceneObject& parent);
+/// One of several broken pieces of the tower, some 16 units across and centred on the parent; any number will do.
+engine::SceneObject& addTowerDebris(engine::SceneObject& parent, int number);
+
+}  // namespace arkon::content
