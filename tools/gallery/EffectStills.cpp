@@ -92,11 +92,11 @@ void showGreatBlasts(Harness& play) {
 
 void showSpecials(Harness& play) {
     showSheet(play, kGrass, 4,
-              {{with(addElectricBlast, 1.f), 0.12f, 10},
+              {{with(addSkyBeam, 1.f), 0.15f},
                {with(addToxicBlast, 1.f), 0.25f},
                {with(addToxicPool, 70.f), 1.8f},
                {with(addFirework, kLaserColor, 40.f), 0.5f},
-               {with(addSkyBeam, 0.7f), 0.15f},
+               {with(addElectricBlast, 1.f), 0.14f, 10},
                {with(addAimMark, 45.f), 0.8f},
                {with(addCrackle, glm::vec3(4, 15, 70), 30.f), 1, 20},
                {with(addFirework, kPowerColor, 40.f), 0.9f}});

@@ -23,14 +23,18 @@ Color boltCore(vec2 point) {
 }
 
 Color boltGlow(vec2 point) {
-    return grey(1, bell(across(point), 0.35f + 0.55f * flicker(point, 3, 2)) * ramp(across(point), 1, 0.7f));
+    const float sheath = bell(across(point), 0.05f + 0.5f * flicker(point, 3, 2));
+    return grey(1, 0.6f * sheath + 0.5f * ramp(across(point), 1, 0));
 }
 
 /// The one strip with colours of its own: a white-hot core in a red sheath, with ripples running along it.
 Color laser(vec2 point) {
     const float out = across(point) * (0.7f + 0.6f * flicker(point, 4, 3));
-    const Color color = gradient(
-        out, {{0.16f, rgb(0xffffff)}, {0.3f, rgb(0xffc45a)}, {0.5f, rgb(0xff3c14, 0.85f)}, {1, rgb(0xe00000, 0)}});
+    const Color color = gradient(out, {{0.16f, rgb(0xffffff)},
+                                       {0.3f, rgb(0xffc45a)},
+                                       {0.45f, rgb(0xff3c14, 0.9f)},
+                                       {0.65f, rgb(0xff2008, 0.35f)},
+                                       {1, rgb(0xe00000, 0)}});
     return color * grey(1, ramp(across(point), 1, 0.8f));
 }
 

@@ -37,7 +37,7 @@ Color shard(vec2 p, int cell) {
 }
 
 Color rock(vec2 p, int cell) {
-    return faceted(p, 6, {0.92f, 0.82f}, 0.42f, cell + 20);
+    return faceted(p, 6, {0.92f, 0.82f}, 0.5f, cell + 20);
 }
 
 Color snowflake(vec2 p, int /*cell*/) {
@@ -58,7 +58,7 @@ Color bubble(vec2 p, int /*cell*/) {
 Color droplet(vec2 p, int /*cell*/) {
     const float outline = stroke(p, {-0.88f, 0}, {0.3f, 0}, 0.04f, 0.6f);
     const float gleam = fill(circle(p, {0.42f, 0.22f}, 0.17f), 0.1f);
-    return grey(0.62f + 0.24f * ramp(outline, 0, -0.3f) + 0.2f * gleam, fill(outline, 0.06f));
+    return grey(0.75f + 0.17f * ramp(outline, 0, -0.3f) + 0.1f * gleam, fill(outline, 0.06f));
 }
 
 /// The gold star that circles a stunned head.

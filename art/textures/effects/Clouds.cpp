@@ -44,17 +44,17 @@ Billow billow(vec2 p, int seed) {
 Color smoke(vec2 p, int cell) {
     const Billow heap = billow(p, cell);
     const float lit = ramp(glm::dot(heap.normal, glm::normalize(vec3(-0.35f, 0.7f, 0.6f))), -0.3f, 1);
-    return grey(0.62f + 0.3f * lit + 0.08f * p.y, fill(heap.outline + 0.03f, 0.09f));
+    return grey(0.73f + 0.23f * lit + 0.07f * p.y, fill(heap.outline + 0.03f, 0.09f));
 }
 
 /// Hottest where it bulges toward the viewer, with cooler creases and rim.
 Color fireball(vec2 p, int cell) {
     const Billow heap = billow(p, cell + 40);
-    const float heat = heap.height * 1.15f + heap.normal.z * 0.3f + 0.3f * bell(glm::length(p), 0.55f) +
-                       0.25f * (fractal(p * 3.f, 2, cell) - 0.5f);
+    const float heat = heap.height * 0.5f + heap.normal.z * 0.45f + 0.28f * bell(glm::length(p), 0.55f) +
+                       0.7f * (fractal(p * 2.6f, 3, cell) - 0.5f);
     const Color color =
-        gradient(heat, {{0.2f, rgb(0xd8340e)}, {0.5f, rgb(0xff7a14)}, {0.78f, rgb(0xffc832)}, {1.05f, rgb(0xfffbd8)}});
-    return color * grey(1, fill(heap.outline, 0.04f));
+        gradient(heat, {{0.1f, rgb(0xe84a10)}, {0.45f, rgb(0xff8414)}, {0.72f, rgb(0xffc628)}, {1.02f, rgb(0xfff6b4)}});
+    return color * grey(1, fill(heap.outline + 0.02f, 0.085f));
 }
 
 /// A tongue that licks upward.
@@ -67,8 +67,8 @@ Color flame(vec2 p, int cell) {
     const float outline = merge(body, lick, 0.06f);
     const Color color =
         gradient(-outline - 0.12f * rise,
-                 {{-0.05f, rgb(0xf0400c)}, {0.08f, rgb(0xff8a14)}, {0.2f, rgb(0xffd23c)}, {0.38f, rgb(0xfffbdc)}});
-    return color * grey(1, fill(outline, 0.05f));
+                 {{-0.12f, rgb(0xf84c0c)}, {0.02f, rgb(0xff9018)}, {0.15f, rgb(0xffd23c)}, {0.38f, rgb(0xfffbdc)}});
+    return color * grey(1, fill(outline, 0.08f));
 }
 
 /// Thin vapour without a shape of its own.

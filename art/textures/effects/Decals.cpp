@@ -34,16 +34,17 @@ Color crack(vec2 p, int /*cell*/) {
     const vec2 bent = p + (vec2(fractal(p * 5.f, 2, 1), fractal(p * 5.f, 2, 2)) - 0.5f) * 0.16f;
     const float r = glm::length(bent);
     const float gap = cells({turnsOf(bent) * 9, r * 2.1f}, 5, 9).border * r;
-    const float width = 0.07f * ramp(r, 1.05f, 0.1f) - 0.008f;
+    const float width = 0.055f * ramp(r, 1.05f, 0.1f) - 0.008f;
     return grey(1, std::max(fill(gap - width, 0.012f), 0.3f * bell(gap, 0.12f)) * ramp(r, 0.95f, 0.7f));
 }
 
-/// A pool of sludge with a bright rim and swirls of scum.
+/// A pool of sludge with swirls of scum, in a rim of burnt ground.
 Color puddle(vec2 p, int /*cell*/) {
-    const float outline = glm::length(p) - 0.62f - 0.42f * noise({turnsOf(p) * 7, 0.5f}, 6, 7);
+    const float outline = glm::length(p) - 0.68f - 0.3f * noise({turnsOf(p) * 9, 0.5f}, 6, 9);
     const float swirl = fractal(p * 2.5f + 1.5f * noise(p * 2.f, 8), 2, 7);
     const float scum = bell(swirl - 0.5f, 0.035f);
-    return grey(0.5f + 0.25f * swirl + 0.22f * scum + 0.4f * bell(outline + 0.03f, 0.06f), fill(outline, 0.015f));
+    const float sludge = 0.55f + 0.4f * swirl + 0.2f * scum + 0.3f * bell(outline + 0.07f, 0.05f);
+    return grey(glm::mix(0.25f, sludge, fill(outline + 0.035f, 0.02f)), fill(outline, 0.05f));
 }
 
 }  // namespace

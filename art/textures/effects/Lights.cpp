@@ -1,4 +1,4 @@
-// Things that shine: white shapes in the alpha channel, tinted when they are drawn.
+// Things that shine: colourless shapes, tinted when they are drawn.
 
 #include "kit/image/Noise.h"
 #include "kit/image/Shapes.h"
@@ -13,6 +13,11 @@ Color light(vec2 p, float strength) {
     return grey(1, std::min(strength, 1.f) * ramp(glm::length(p), 1, 0.85f));
 }
 
+/// For pictures that are drawn at four times their colour: the rim shows that colour and the core burns out to white.
+Color hot(vec2 p, float core, float strength) {
+    return grey(glm::mix(0.25f, 1.f, core), light(p, strength).a);
+}
+
 Color glow(vec2 p, int /*cell*/) {
     const float r = glm::length(p);
     return light(p, 0.4f * bell(r, 0.25f) + 0.65f * bell(r, 0.55f));
@@ -20,8 +25,8 @@ Color glow(vec2 p, int /*cell*/) {
 
 /// A streak flying toward +x.
 Color spark(vec2 p, int /*cell*/) {
-    const float body = stroke(p, {-0.85f, 0}, {0.5f, 0}, 0.02f, 0.36f);
-    return grey(1, fill(body, 0.14f) * ramp(p.x, -1, 0.1f) + 0.3f * bell(p.y, 0.5f) * ramp(std::abs(p.x), 1, 0.2f));
+    const float body = stroke(p, {-0.85f, 0}, {0.35f, 0}, 0.06f, 0.45f);
+    return hot(p, ramp(body, -0.05f, -0.35f), fill(body, 0.14f) * ramp(p.x, -1, -0.1f));
 }
 
 Color flash(vec2 p, int cell) {
@@ -32,12 +37,12 @@ Color flash(vec2 p, int cell) {
         const vec2 tip = polar((i + 0.6f * chance(i, cell + 9)) / kRays, length);
         rays = merge(rays, stroke(p, {}, tip, 0.11f, 0), 0.05f);
     }
-    return light(p, fill(rays, 0.025f) * ramp(glm::length(p), 1.2f, 0.2f) + 0.5f * bell(glm::length(p), 0.5f));
+    return hot(p, ramp(rays, 0.02f, -0.17f), fill(rays, 0.02f) + 0.55f * bell(glm::length(p), 0.55f));
 }
 
 Color twinkle(vec2 p, int /*cell*/) {
-    const float rays = stroke(kaleidoscope(p, 4), {}, {0.95f, 0}, 0.11f, 0);
-    return light(p, fill(merge(rays, circle(p, {}, 0.16f), 0.15f), 0.05f) + 0.5f * bell(glm::length(p), 0.42f));
+    const float rays = merge(stroke(kaleidoscope(p, 4), {}, {0.95f, 0}, 0.13f, 0), circle(p, {}, 0.16f), 0.15f);
+    return hot(p, ramp(rays, 0.02f, -0.15f), fill(rays, 0.05f) + 0.5f * bell(glm::length(p), 0.45f));
 }
 
 Color ring(vec2 p, int /*cell*/) {
@@ -45,12 +50,13 @@ Color ring(vec2 p, int /*cell*/) {
     return grey(1, fill(std::abs(out) - 0.02f, 0.02f) + 0.45f * bell(out, 0.075f));
 }
 
-/// A sharp front with a streaked wake inside it.
+/// A sharp front with a streaked wake inside it. Drawn hot.
 Color shockwave(vec2 p, int /*cell*/) {
     const float r = glm::length(p);
     const float streaks = noise({turnsOf(p) * 28, r}, 3, 28);
     const float wake = ramp(r, 0.35f + 0.4f * streaks, 0.98f);
-    return grey(1, (wake * wake * 0.8f + 0.4f * bell(r - 0.92f, 0.03f)) * ramp(r, 0.98f, 0.93f));
+    const float front = bell(r - 0.93f, 0.02f);
+    return grey(0.25f + 0.4f * front, (wake * wake * 0.6f + 0.4f * front) * ramp(r, 0.98f, 0.94f));
 }
 
 /// Distance to a jagged line that thins toward its end.
@@ -73,8 +79,8 @@ float zigzag(vec2 p, vec2 from, vec2 to, float radius, int seed) {
 Color arc(vec2 p, int cell) {
     const vec2 forkTip = {0.5f, cell % 2 == 0 ? 0.55f : -0.55f};
     const float distance =
-        std::min(zigzag(p, {-0.85f, 0}, {0.88f, 0}, 0.05f, cell), zigzag(p, {-0.25f, 0}, forkTip, 0.03f, cell + 7));
-    return light(p, fill(distance, 0.02f) + 0.4f * bell(distance, 0.11f));
+        std::min(zigzag(p, {-0.85f, 0}, {0.88f, 0}, 0.042f, cell), zigzag(p, {-0.25f, 0}, forkTip, 0.03f, cell + 7));
+    return hot(p, ramp(distance, 0.02f, -0.025f), fill(distance - 0.015f, 0.02f) + 0.45f * bell(distance, 0.1f));
 }
 
 /// A leader's seal: a double ring with chevrons that point outward.

@@ -9,8 +9,8 @@ using namespace looks;
 
 namespace {
 
-const Color kDarkSmoke{0.24f, 0.22f, 0.22f, 0.95f};
-const Color kPaleSmoke{0.45f, 0.42f, 0.4f, 0.9f};
+const Color kDarkSmoke{0.3f, 0.27f, 0.26f, 0.95f};
+const Color kPaleSmoke{0.52f, 0.48f, 0.44f, 0.9f};
 
 /// Billows that burst out to about `radius` and burn down.
 ParticleSettings fireball(int count, float radius, float seconds) {
@@ -67,14 +67,14 @@ ParticleSettings skirt(int count, float radius, float size, float seconds) {
 /// Arcs that reach out from the centre for a while.
 ParticleSettings discharge(float reach, float seconds) {
     return {.duration = seconds,
-            .burst = 5,
-            .rate = 40,
+            .burst = 4,
+            .rate = 30,
             .life = {0.08f, 0.16f},
             .size = {reach * 0.6f, reach * 1.1f},
             .pivot = kArcRoot,
             .angle = kAnyAngle,
-            .color = kPowerColor,
-            .otherColor = kWhite};
+            .color = kArcColor,
+            .otherColor = kPowerColor};
 }
 
 }  // namespace
@@ -91,9 +91,10 @@ ParticleSystem& addImpact(SceneObject& parent, float scale) {
 ParticleSystem& addBlast(SceneObject& parent, float scale) {
     return Effect(parent, "Blast", scale)
         .flash(125, kSparkColor)
-        .afterglow(130, withAlpha(kFireColor, 0.8f), 0.35f)
-        .layer(kFireball, fireball(9, 38, 0.55f))
-        .layer(kSmoke, smoke(7, 36, 1.3f))
+        .afterglow(150, withAlpha(kFireColor, 0.8f), 0.5f)
+        .blaze(100, kSparkColor, 0.35f)
+        .layer(kFireball, fireball(10, 42, 0.62f))
+        .layer(kSmoke, smoke(8, 40, 1.5f))
         .sparks(18, 320)
         .debris(kRock, 6, {4, 7}, 200, kEarthColor)
         .mark(kScorch, 95, withAlpha(kSootColor, 0.8f), 5)
@@ -103,9 +104,10 @@ ParticleSystem& addBlast(SceneObject& parent, float scale) {
 ParticleSystem& addBigBlast(SceneObject& parent, float scale) {
     return Effect(parent, "BigBlast", scale)
         .flash(220, kSparkColor)
-        .afterglow(220, withAlpha(kFireColor, 0.8f), 0.45f)
-        .wave(kShockwave, 270, {1, 0.8f, 0.5f, 0.8f}, 0.45f)
-        .layer(kSmoke, skirt(14, 95, 36, 1))
+        .afterglow(240, withAlpha(kFireColor, 0.8f), 0.7f)
+        .blaze(160, withAlpha(kSparkColor, 0.8f), 0.45f)
+        .wave(kShockwave, 270, {1, 0.75f, 0.4f, 0.8f}, 0.45f)
+        .layer(kSmoke, skirt(20, 90, 40, 1))
         .layer(kFireball, fireball(14, 62, 0.8f))
         .layer(kSmoke, smoke(10, 58, 1.9f))
         .sparks(30, 500)
@@ -119,14 +121,15 @@ ParticleSystem& addTowerBlast(SceneObject& parent, float scale) {
     Effect effect(parent, "TowerBlast", scale);
     addBigBlast(effect.object(), 1.3f);
     return effect.layer(kArc, discharge(190, 0.7f))
-        .wave(kShockwave, 560, kPowerColor, 0.8f)
+        .wave(kShockwave, 560, kArcColor, 0.8f)
         .sparks(30, 650, kPowerColor)
         .system();
 }
 
 ParticleSystem& addAtomicBlast(SceneObject& parent, float scale) {
-    const Keyframes<Color> slowCooling{{0.25f, kWhite}, {0.6f, {1, 0.6f, 0.35f, 1}}, {0.9f, {0.3f, 0.2f, 0.22f, 1}}};
-    // The cap is a ring of billows that all climb alike, 160 units, as they spread.
+    const Keyframes<Color> slowCooling{
+        {0.4f, kWhite}, {0.65f, {0.95f, 0.68f, 0.45f, 1}}, {0.9f, {0.35f, 0.26f, 0.3f, 1}}};
+    // The cap is a ring of billows that all climb alike as they spread.
     const auto cap = [&](int count, float radius, float climb, float size) {
         return ParticleSettings{.burst = count,
                                 .shape = EmitterShape::Ring,
@@ -144,25 +147,26 @@ ParticleSystem& addAtomicBlast(SceneObject& parent, float scale) {
                                 .opacity = {{0.75f, 1}, {1, 0}}};
     };
     return Effect(parent, "AtomicBlast", scale)
-        .flash(520, kWhite)
+        .flash(520, kSparkColor)
+        .blaze(420, kWhite, 0.6f)
         .afterglow(520, kFireColor, 0.9f)
         .wave(kShockwave, 640, {1, 0.85f, 0.6f, 1}, 0.9f)
-        .layer(kSmoke, skirt(28, 170, 58, 2.4f))
+        .layer(kSmoke, skirt(40, 165, 62, 2.4f))
         .layer(kFireball, fireball(10, 70, 1.5f))
         .layer(kFireball, {.duration = 1.4f,
                            .rate = 16,
                            .extent = glm::vec3(7),
                            .spread = {0, 3},
-                           .speed = 230,
+                           .speed = 270,
                            .life = 1.1f,
                            .drag = 1.2f,
-                           .size = {38, 50},
+                           .size = {44, 58},
                            .angle = kAnyAngle,
                            .growth = kPuff,
-                           .color = {1, 0.8f, 0.65f, 1},
+                           .color = {0.85f, 0.62f, 0.5f, 1},
                            .tint = kCooling})
-        .layer(kFireball, cap(22, 72, 165, 72))
-        .layer(kFireball, cap(9, 34, 195, 84))
+        .layer(kFireball, cap(26, 84, 195, 68))
+        .layer(kFireball, cap(9, 40, 218, 80))
         .sparks(40, 750)
         .debris(kRock, 16, {7, 14}, 380, kEarthColor)
         .mark(kScorch, 360, withAlpha(kSootColor, 0.9f), 8)
@@ -172,23 +176,23 @@ ParticleSystem& addAtomicBlast(SceneObject& parent, float scale) {
 
 ParticleSystem& addElectricBlast(SceneObject& parent, float scale) {
     return Effect(parent, "ElectricBlast", scale)
-        .flash(160, kIceColor)
-        .layer(kHaze, {.burst = 1, .life = 0.55f, .size = 190, .color = kDeepPowerColor, .opacity = kFadeOut})
-        .layer(kGlow, {.burst = 1, .life = 0.45f, .size = 110, .growth = kShrink, .color = kIceColor})
+        .flash(140, kArcColor)
+        .layer(kHalo, {.burst = 1, .life = 0.55f, .size = 190, .color = kDeepPowerColor, .opacity = kFadeOut})
+        .layer(kGlow, {.burst = 1, .life = 0.45f, .size = 80, .growth = kShrink, .color = kPowerColor})
         .layer(kRing, {.burst = 1, .life = 0.35f, .size = 120, .growth = kSwell, .color = kPowerColor})
         .layer(kArc, discharge(85, 0.4f))
-        .wave(kShockwave, 190, kPowerColor, 0.5f)
-        .sparks(22, 380, kIceColor)
+        .wave(kShockwave, 190, kArcColor, 0.5f)
+        .sparks(22, 380, kArcColor)
         .mark(kScorch, 110, withAlpha(kSootColor, 0.65f), 4)
         .mark(kHotCrack, 95, kPowerColor, 1.2f)
         .system();
 }
 
 ParticleSystem& addToxicBlast(SceneObject& parent, float scale) {
-    ParticleSettings gas = smoke(10, 42, 1.4f);
+    ParticleSettings gas = smoke(12, 50, 1.4f);
     gas.delay = 0;
     gas.color = withAlpha(kToxicColor, 0.9f);
-    gas.otherColor = {0.25f, 0.62f, 0.12f, 0.9f};
+    gas.otherColor = {0.5f, 0.82f, 0.1f, 0.9f};
     return Effect(parent, "ToxicBlast", scale)
         .flash(130, kToxicColor)
         .wave(kShockwave, 180, kToxicColor, 0.5f)
@@ -207,19 +211,19 @@ ParticleSystem& addToxicBlast(SceneObject& parent, float scale) {
 }
 
 ParticleSystem& addFirework(SceneObject& parent, Color color, float height) {
-    const Color pale = lerp(color, kWhite, 0.6f);
+    const Color pale = lerp(color, kWhite, 0.4f);
     Effect effect(parent, "Firework");
     effect.object().setLocalPosition({0, height, 0});
     return effect.flash(110, pale)
-        .afterglow(200, withAlpha(color, 0.6f), 0.5f)
-        .layer(kEmber, {.burst = 70,
+        .blaze(220, withAlpha(color, 0.7f), 0.7f)
+        .layer(kSpark, {.burst = 70,
                         .speed = {270, 310},
-                        .life = {1, 1.4f},
+                        .life = {1.2f, 1.6f},
                         .gravity = 70,
                         .drag = 2.8f,
                         .facing = ParticleFacing::Velocity,
-                        .size = {5, 7},
-                        .stretch = 0.22f,
+                        .size = {9, 13},
+                        .stretch = 0.25f,
                         .growth = kShrink,
                         .color = color})
         .layer(kSpark, {.burst = 30,
@@ -228,7 +232,7 @@ ParticleSystem& addFirework(SceneObject& parent, Color color, float height) {
                         .gravity = 60,
                         .drag = 2.8f,
                         .facing = ParticleFacing::Velocity,
-                        .size = 5,
+                        .size = 8,
                         .stretch = 0.2f,
                         .growth = kShrink,
                         .color = pale})

@@ -13,7 +13,7 @@ engine::ParticleSystem& addBlast(engine::SceneObject& parent, float scale = 1);
 engine::ParticleSystem& addBigBlast(engine::SceneObject& parent, float scale = 1);
 /// The tower's end: a big blast through which its electricity escapes.
 engine::ParticleSystem& addTowerBlast(engine::SceneObject& parent, float scale = 1);
-/// A mushroom cloud 200 units tall over a shock wave 500 across.
+/// A mushroom cloud 250 units tall over a shock wave 500 across.
 engine::ParticleSystem& addAtomicBlast(engine::SceneObject& parent, float scale = 1);
 /// A discharge some 130 units across.
 engine::ParticleSystem& addElectricBlast(engine::SceneObject& parent, float scale = 1);

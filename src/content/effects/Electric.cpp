@@ -20,8 +20,8 @@ ParticleSettings corona(float rate, Range reach) {
             .size = reach,
             .pivot = kArcRoot,
             .angle = kAnyAngle,
-            .color = kPowerColor,
-            .otherColor = kWhite};
+            .color = kArcColor,
+            .otherColor = kPowerColor};
 }
 
 /// A soft light that breathes, made of overlapping glows.
@@ -58,18 +58,19 @@ ParticleSystem& addBoltHit(SceneObject& parent, float scale) {
     glow.sharedMaterial()->color = kDeepPowerColor;
     glow.object().setLocalScale(scale);
     Effect(glow.object(), "Sparks")
-        .flicker(kFlash, 40, kIceColor)
-        .layer(kArc, corona(32, {22, 38}))
-        .sparkStream(45, 210, kIceColor);
+        .flicker(kFlash, 36, kArcColor)
+        .flicker(kGlow, 30, withAlpha(kPowerColor, 0.6f))
+        .layer(kArc, corona(28, {28, 44}))
+        .sparkStream(45, 210, kArcColor);
     return glow;
 }
 
 ParticleSystem& addBoltMiss(SceneObject& parent, float scale) {
     return Effect(parent, "BoltMiss", scale)
-        .layer(kHaze, halo(36, kDeepPowerColor))
-        .flicker(kFlash, 24, kIceColor)
+        .layer(kHalo, halo(36, kDeepPowerColor))
+        .flicker(kFlash, 24, kArcColor)
         .layer(kArc, corona(14, {12, 22}))
-        .sparkStream(26, 130, kIceColor)
+        .sparkStream(26, 130, kArcColor)
         .layer(kScorch, track(24, 0.35f))
         .system();
 }
@@ -79,19 +80,19 @@ ParticleSystem& addZap(SceneObject& parent, float scale) {
     arcs.looping = false;
     arcs.duration = 0.25f;
     return Effect(parent, "Zap", scale)
-        .flash(60, kIceColor)
+        .flash(60, kArcColor)
         .afterglow(80, kDeepPowerColor, 0.4f)
         .layer(kArc, arcs)
-        .sparks(12, 220, kIceColor)
+        .sparks(12, 220, kArcColor)
         .system();
 }
 
 ParticleSystem& addEnergyBall(SceneObject& parent, float scale) {
     return Effect(parent, "EnergyBall", scale)
-        .layer(kHaze, halo(66, kDeepPowerColor))
-        .flicker(kGlow, 48, kWhite)
-        .flicker(kRing, 34, kPowerColor)
-        .layer(kArc, corona(40, {20, 34}))
+        .layer(kHalo, halo(66, kDeepPowerColor))
+        .flicker(kGlow, 40, kIceColor)
+        .flicker(kBubble, 34, kPowerColor)
+        .layer(kArc, corona(36, {26, 38}))
         .layer(kTwinkle, {.looping = true,
                           .rate = 8,
                           .ratePerUnit = 0.14f,
@@ -106,7 +107,7 @@ ParticleSystem& addEnergyBall(SceneObject& parent, float scale) {
 
 ParticleSystem& addForceLift(SceneObject& parent, float scale) {
     return Effect(parent, "ForceLift", scale)
-        .layer(kHaze, halo(70, withAlpha(kDeepPowerColor, 0.6f)))
+        .layer(kHalo, halo(70, withAlpha(kDeepPowerColor, 0.6f)))
         .layer(kRing, {.looping = true,
                        .burst = 1,
                        .rate = 5,
@@ -130,9 +131,9 @@ ParticleSystem& addForceLift(SceneObject& parent, float scale) {
                         .life = 0.5f,
                         .space = ParticleSpace::Local,
                         .facing = ParticleFacing::Velocity,
-                        .size = 3,
+                        .size = 5,
                         .stretch = 0.12f,
-                        .color = kIceColor,
+                        .color = kArcColor,
                         .opacity = kFadeInOut})
         .system();
 }
@@ -144,11 +145,11 @@ ParticleSystem& addCrackle(SceneObject& parent, glm::vec3 extent, float arcsPerS
                       .shape = EmitterShape::Box,
                       .extent = extent,
                       .life = {0.1f, 0.2f},
-                      .size = {26, 52},
+                      .size = {34, 60},
                       .angle = kAnyAngle,
-                      .color = kPowerColor,
-                      .otherColor = kWhite})
-        .layer(kHaze, {.looping = true,
+                      .color = kArcColor,
+                      .otherColor = kPowerColor})
+        .layer(kHalo, {.looping = true,
                        .rate = arcsPerSecond / 3,
                        .shape = EmitterShape::Box,
                        .extent = extent,
@@ -172,11 +173,13 @@ ParticleSystem& addSkyBeam(SceneObject& parent, float scale) {
     };
     Effect effect(parent, "SkyBeam", scale);
     addElectricBlast(effect.object());
-    return effect.layer(kShaft, shaft(110, 0.6f, kDeepPowerColor)).layer(kShaft, shaft(44, 0.45f, kWhite)).system();
+    return effect.layer(kShaft, shaft(110, 0.6f, kDeepPowerColor))
+        .layer({"Shaft", Light, Add}, shaft(40, 0.45f, kIceColor))
+        .system();
 }
 
 ParticleSystem& addTowerGlow(SceneObject& parent) {
-    // The tower sets the sizes of these three as it fires and rests, so their growth brings them up to scale.
+    // The tower sets the sizes of the first three as it fires and rests, so their growth brings them up to scale.
     ParticleSystem& source = addLayer(parent, "SourcePS", kTwinkle,
                                       {.looping = true,
                                        .rate = 9,
@@ -186,18 +189,19 @@ ParticleSystem& addTowerGlow(SceneObject& parent) {
                                        .gravity = -25,
                                        .size = 2,
                                        .growth = {{0, 0}, {0.3f, 5}, {1, 0}},
-                                       .color = kIceColor});
+                                       .color = kArcColor});
     ParticleSettings arcs = corona(20, 11);
     arcs.growth = {{0, 2.2f}, {1, 2.6f}};
     addLayer(source.object(), "Lightning", kArc, arcs);
-    addLayer(source.object(), "Glow", kGlow, halo(45, kPowerColor));
+    addLayer(source.object(), "Glow", kGlow, halo(45, kArcColor));
+    addLayer(source.object(), "Halo", kHalo, halo(62, withAlpha(kDeepPowerColor, 0.7f)));
 
-    addLayer(parent, "LightControlPS", kFlash,
+    addLayer(parent, "LightControlPS", {"Flash", Light, Add},
              {.looping = true,
               .rate = 18,
               .life = 0.12f,
               .space = ParticleSpace::Local,
-              .size = {44, 66},
+              .size = {56, 80},
               .angle = kAnyAngle,
               .color = kPowerColor,
               .tint = {{0, Color(1.5f, 1.5f, 1.5f, 1)}},
@@ -208,8 +212,9 @@ ParticleSystem& addTowerGlow(SceneObject& parent) {
 
 ParticleSystem& addLaserFlare(SceneObject& parent, float scale) {
     return Effect(parent, "LaserFlare", scale)
-        .layer(kHaze, halo(46, kLaserColor))
-        .flicker(kFlash, 36, kSparkColor)
+        .layer(kHalo, halo(46, kLaserColor))
+        .flicker(kFlash, 36, kFireColor)
+        .flicker(kGlow, 30, kFireColor)
         .system();
 }
 
@@ -225,7 +230,7 @@ ParticleSystem& addLaserMotes(SceneObject& parent) {
                      .life = 0.22f,
                      .space = ParticleSpace::Local,
                      .facing = ParticleFacing::Velocity,
-                     .size = {2, 4},
+                     .size = {3.5f, 6},
                      .stretch = 0.04f,
                      .color = kFireColor,
                      .otherColor = kSparkColor,

@@ -25,13 +25,11 @@ ParticleSettings decal(float size, float seconds, Color color) {
 }  // namespace
 
 ParticleSystem& addToxicPool(SceneObject& parent, float radius) {
-    // Pools that overlap in time, each turned its own way, make one that seethes.
-    ParticleSettings sludge = decal(radius * 2.3f, 3, withAlpha(kToxicColor, 0.9f));
+    // Each pool fades in over the last, so that it lasts for as long as it is played.
+    ParticleSettings sludge = decal(radius * 2.3f, 3, kToxicColor * Color(0.85f, 0.92f, 1, 0.85f));
     sludge.looping = true;
     sludge.duration = 1.5f;
-    sludge.angle = kAnyAngle;
-    sludge.spin = {-5, 5};
-    sludge.growth = {{0, 0.6f}, {0.12f, 0.92f}, {1, 1.03f}};
+
     sludge.opacity = {{0, 0}, {0.1f, 1}, {0.7f, 1}, {1, 0}};
     Effect effect(parent, "ToxicPool");
     addToxicBubbles(effect.object(), radius * 0.75f);
@@ -49,9 +47,9 @@ ParticleSystem& addToxicBubbles(SceneObject& parent, float radius) {
                          .speed = {8, 30},
                          .life = {0.6f, 1.2f},
                          .sway = 6,
-                         .size = {6, 13},
+                         .size = {7, 15},
                          .growth = {{0, 0.2f}, {0.9f, 1}, {1, 1.4f}},
-                         .color = {0.75f, 1, 0.35f, 1},
+                         .color = {0.95f, 1, 0.7f, 1},
                          .opacity = {{0.9f, 1}, {1, 0}}})
         .layer(kMist, {.looping = true,
                        .rate = 2 + radius * 0.06f,
@@ -75,13 +73,14 @@ void addAimMark(SceneObject& parent, float radius) {
     ring.duration = 0.5f;
     ring.growth = {{0, 1.15f}, {0.3f, 1}, {1, 0.95f}};
     ring.opacity = {{0, 0}, {0.2f, 1}, {0.75f, 1}, {1, 0}};
-    addLayer(parent, "Mark", kPaintedSeal, ring);
+    addLayer(parent, "Mark", kSeal, ring);
 
     ParticleSettings beacon = ring;
     beacon.facing = ParticleFacing::Camera;
-    beacon.size = radius * 1.4f;
+    beacon.size = radius * 2.4f;
+    beacon.aspect = 0.35f;
     beacon.pivot = {0, -1};
-    addLayer(parent, "MarkV", {"Shaft", Debris}, beacon);
+    addLayer(parent, "MarkV", kShaft, beacon);
 }
 
 ParticleSystem& addSnowfall(SceneObject& parent) {
@@ -101,7 +100,7 @@ ParticleSystem& addSnowfall(SceneObject& parent) {
                                 .spin = {-90, 90},
                                 .opacity = {{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}}};
     };
-    return Effect(parent, "Snowfall").layer(kSnowflake, flakes(60, {9, 17})).layer(kHaze, flakes(150, {5, 9})).system();
+    return Effect(parent, "Snowfall").layer(kSnowflake, flakes(60, {9, 17})).layer(kHalo, flakes(150, {5, 9})).system();
 }
 
 ParticleSystem& addStoneFall(SceneObject& parent) {
@@ -114,10 +113,10 @@ ParticleSystem& addStoneFall(SceneObject& parent) {
                         .life = 2.6f,
                         .ground = ParticleGround::Mark,
                         .facing = ParticleFacing::Flat,
-                        .size = {110, 190},
+                        .size = {90, 150},
                         .angle = kAnyAngle,
                         .growth = {{0, 0.4f}, {0.08f, 1}},
-                        .color = withAlpha(kSootColor, 0.75f)})
+                        .color = withAlpha(kSootColor, 0.65f)})
         .layer(kSmoke, {.looping = true,
                         .rate = 20,
                         .shape = EmitterShape::Box,
@@ -141,12 +140,12 @@ ParticleSystem& addStoneFall(SceneObject& parent) {
                        .life = 1.8f,
                        .gravity = kGravity * 1.5f,
                        .ground = ParticleGround::Bounce,
-                       .size = {8, 22},
+                       .size = {10, 27},
                        .angle = kAnyAngle,
                        .spin = {-250, 250},
                        .growth = {{0, 0}, {0.06f, 1}, {0.88f, 1}, {1, 0}},
                        .color = kEarthColor,
-                       .otherColor = Color(0.72f, 0.68f, 0.62f, 1),
+                       .otherColor = Color(0.85f, 0.78f, 0.66f, 1),
                        .opacity = {{0, 1}}})
         .system();
 }
@@ -168,7 +167,7 @@ ParticleSystem& addEmbers(SceneObject& parent) {
                        .growth = kSwell,
                        .color = withAlpha(kSootColor, 0.6f),
                        .opacity = kFadeInOut})
-        .layer(kEmber, {.looping = true,
+        .layer(kSpark, {.looping = true,
                         .rate = 70,
                         .shape = EmitterShape::Box,
                         .extent = kField,
@@ -178,7 +177,7 @@ ParticleSystem& addEmbers(SceneObject& parent) {
                         .life = {1.2f, 2.2f},
                         .sway = 35,
                         .facing = ParticleFacing::Velocity,
-                        .size = {2.5f, 5.5f},
+                        .size = {4, 8},
                         .stretch = 0.06f,
                         .color = kFireColor,
                         .otherColor = kSparkColor,

@@ -23,8 +23,8 @@ ParticleSettings plume(float rate, float height, Range size, float seconds) {
             .angle = {-30, 30},
             .spin = {-30, 30},
             .growth = kSwell,
-            .color = {0.2f, 0.19f, 0.19f, 0.8f},
-            .otherColor = Color(0.36f, 0.34f, 0.33f, 0.7f),
+            .color = {0.24f, 0.22f, 0.21f, 0.8f},
+            .otherColor = Color(0.42f, 0.39f, 0.36f, 0.7f),
             .opacity = kFadeInOut};
 }
 
@@ -37,7 +37,7 @@ ParticleSettings embers(float rate) {
             .life = {0.5f, 0.9f},
             .sway = 22,
             .facing = ParticleFacing::Velocity,
-            .size = {2, 3},
+            .size = {3.5f, 5},
             .stretch = 0.04f,
             .color = kSparkColor,
             .otherColor = kFireColor};
@@ -55,8 +55,8 @@ ParticleSettings wake(float spacing, float size, float seconds) {
             .size = {size * 0.75f, size},
             .angle = {-40, 40},
             .growth = kSwell,
-            .color = {0.92f, 0.9f, 0.87f, 0.8f},
-            .otherColor = Color(0.7f, 0.68f, 0.66f, 0.8f),
+            .color = {1, 0.98f, 0.94f, 0.8f},
+            .otherColor = Color(0.82f, 0.8f, 0.76f, 0.8f),
             .opacity = {{0.2f, 1}, {1, 0}}};
 }
 
@@ -90,7 +90,7 @@ ParticleSettings gust(int count, glm::vec3 direction, float reach, float size) {
             .size = {size * 0.65f, size},
             .angle = {-30, 30},
             .growth = kPuff,
-            .color = {0.85f, 0.83f, 0.8f, 0.8f},
+            .color = {0.95f, 0.92f, 0.87f, 0.8f},
             .opacity = {{0.3f, 1}, {1, 0}}};
 }
 
@@ -102,12 +102,12 @@ ParticleSystem& addBurning(SceneObject& parent, float scale) {
         .layer(kFlame, {.looping = true,
                         .burst = 3,
                         .rate = 26,
-                        .extent = {9, 13, 9},
+                        .extent = {12, 13, 12},
                         .speed = {0, 8},
                         .life = {0.3f, 0.5f},
                         .space = ParticleSpace::Local,
                         .gravity = -190,
-                        .size = {17, 27},
+                        .size = {20, 31},
                         .angle = {-12, 12},
                         .growth = kPuff,
                         .tint = kCooling,
@@ -169,7 +169,7 @@ ParticleSystem& addPilotFlame(SceneObject& parent, float scale) {
                         .life = 0.22f,
                         .space = ParticleSpace::Local,
                         .gravity = -90,
-                        .size = {7, 10},
+                        .size = {10, 14},
                         .pivot = {0, -0.6f},
                         .angle = {-10, 10},
                         .growth = kPuff})
@@ -190,12 +190,12 @@ ParticleSystem& addRocketTrail(SceneObject& parent, float scale) {
 }
 
 ParticleSystem& addSmokeTrail(SceneObject& parent, float scale) {
-    return Effect(parent, "SmokeTrail", scale).layer(kSmoke, wake(4, 8, 0.5f)).system();
+    return Effect(parent, "SmokeTrail", scale).layer(kSmoke, wake(3.5f, 10, 0.5f)).system();
 }
 
 ParticleSystem& addTracer(SceneObject& parent, Color color, float scale) {
     return Effect(parent, "Tracer", scale)
-        .layer(kHaze, {.looping = true,
+        .layer(kHalo, {.looping = true,
                        .rate = 20,
                        .ratePerUnit = 0.4f,
                        .life = 0.18f,
@@ -230,14 +230,14 @@ ParticleSystem& addGunfire(SceneObject& parent, float reach) {
     return Effect(parent, "Gunfire")
         .flicker(kFlash, 24, kSparkColor)
         .layer(kFireball, tongue(kForward, 15, 7))
-        .layer(kEmber, {.looping = true,
+        .layer(kSpark, {.looping = true,
                         .rate = kShotsPerSecond,
                         .direction = kForward,
                         .spread = {0, 2},
                         .speed = kBulletSpeed,
                         .life = reach / kBulletSpeed,
                         .facing = ParticleFacing::Velocity,
-                        .size = 3.5f,
+                        .size = 6,
                         .stretch = 0.03f,
                         .pivot = {-0.5f, 0},
                         .color = kSparkColor,

@@ -16,7 +16,7 @@ ParticleSettings drops(Color color, Range speed, float spread) {
             .life = {0.35f, 0.6f},
             .gravity = kGravity * 1.5f,
             .facing = ParticleFacing::Velocity,
-            .size = {3.5f, 7},
+            .size = {4.5f, 8.5f},
             .stretch = 0.03f,
             .growth = kShrink,
             .color = color,
@@ -33,7 +33,7 @@ ParticleSettings motes(Color color, float rate, EmitterShape shape, glm::vec3 ex
             .speed = {30, 55},
             .life = {0.5f, 0.8f},
             .facing = ParticleFacing::Velocity,
-            .size = {2.5f, 4},
+            .size = {4, 6},
             .stretch = 0.14f,
             .color = color,
             .otherColor = lerp(color, kWhite, 0.6f),
@@ -63,7 +63,7 @@ ParticleSystem& addBleeding(SceneObject& parent, Color color, float scale) {
 ParticleSystem& addIceBurst(SceneObject& parent, float scale) {
     Effect effect(parent, "IceBurst", scale);
     effect.object().setLocalPosition({0, 16 * scale, 0});
-    return effect.flash(70, kIceColor)
+    return effect.flash(70, kPowerColor)
         .layer(kMist, {.burst = 6,
                        .speed = {40, 90},
                        .life = {0.5f, 0.9f},
@@ -90,11 +90,11 @@ ParticleSystem& addDustPuff(SceneObject& parent, float scale) {
         .layer(kSmoke, {.burst = 8,
                         .extent = glm::vec3(6),
                         .spread = {72, 88},
-                        .speed = {60, 110},
+                        .speed = {45, 105},
                         .life = {0.45f, 0.75f},
                         .gravity = -45,
                         .drag = 5,
-                        .size = {13, 20},
+                        .size = {16, 24},
                         .angle = {-30, 30},
                         .growth = kPuff,
                         .color = withAlpha(kDustColor, 0.85f),
@@ -133,17 +133,17 @@ ParticleSystem& addStunStars(SceneObject& parent, float scale) {
 
 ParticleSystem& addAura(SceneObject& parent, Color color, float scale) {
     return Effect(parent, "Aura", scale)
-        .layer(kPaintedSeal, {.duration = 1,
-                              .looping = true,
-                              .burst = 1,
-                              .offset = {0, 1, 0},
-                              .life = 1.3f,
-                              .space = ParticleSpace::Local,
-                              .facing = ParticleFacing::Flat,
-                              .size = 46,
-                              .spin = 90,
-                              .color = color,
-                              .opacity = {{0, 0}, {0.15f, 1}, {0.85f, 1}, {1, 0}}})
+        .layer(kSeal, {.duration = 1,
+                       .looping = true,
+                       .burst = 1,
+                       .offset = {0, 1, 0},
+                       .life = 1.3f,
+                       .space = ParticleSpace::Local,
+                       .facing = ParticleFacing::Flat,
+                       .size = 46,
+                       .spin = 90,
+                       .color = color,
+                       .opacity = {{0, 0}, {0.15f, 1}, {0.85f, 1}, {1, 0}}})
         .layer(kSpark, motes(color, 12, EmitterShape::Ring, glm::vec3(16)))
         .system();
 }
@@ -164,7 +164,7 @@ ParticleSystem& addBodyGlow(SceneObject& parent, Color color, float scale) {
 }
 
 ParticleSystem& addPulse(SceneObject& parent, Color color, float radius) {
-    return Effect(parent, "Pulse").wave(kPaintedRing, radius * 2.3f, color, 0.6f).system();
+    return Effect(parent, "Pulse").wave(kShockwave, radius * 2.15f, color, 0.6f).system();
 }
 
 ParticleSystem& addSparkle(SceneObject& parent, Color color, float scale) {
@@ -177,8 +177,7 @@ ParticleSystem& addSparkle(SceneObject& parent, Color color, float scale) {
                           .drag = 4,
                           .size = {12, 24},
                           .growth = kShrink,
-                          .color = color,
-                          .otherColor = kWhite})
+                          .color = color})
         .system();
 }
 

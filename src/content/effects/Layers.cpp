@@ -13,28 +13,32 @@ using namespace looks;
 
 namespace {
 
+constexpr float kOverdrive = 4;  ///< The rims of hot pictures are painted at a quarter of full brightness.
+
 /// Within a stratum pictures are drawn in this order, so all the uses of one look make a single draw.
 constexpr auto kPictures = std::to_array<std::string_view>(
-    {"Scorch", "Crack", "Splat",    "Puddle", "Shockwave", "Seal",  "Glow",    "Shaft",  "Ring",
-     "Smoke",  "Mist",  "Fireball", "Flame",  "Rock",      "Shard", "Droplet", "Bubble", "Snowflake",
-     "Star",   "Trail", "BoltGlow", "Laser",  "BoltCore",  "Spark", "Arc",     "Flash",  "Twinkle"});
+    {"Scorch", "Crack",    "Splat", "Puddle",   "Shockwave", "Seal",    "Shaft",  "Ring",      "Smoke",
+     "Mist",   "Fireball", "Flame", "Rock",     "Shard",     "Droplet", "Bubble", "Snowflake", "Star",
+     "Trail",  "BoltGlow", "Laser", "BoltCore", "Spark",     "Arc",     "Flash",  "Twinkle",   "Glow"});
 
 /// These hold two by two variants.
 constexpr auto kSheets =
     std::to_array<std::string_view>({"Splat", "Smoke", "Mist", "Fireball", "Flame", "Rock", "Shard", "Arc", "Flash"});
 
-/// Other blended things, which have order 0, lie over what is on the ground and under the rest.
+/// Shadows and other blended things, whose orders are 0 or just below, lie over what is on the ground and under the
+/// rest.
 int drawingOrder(Look look) {
+    constexpr int kOrdersPerStratum = 100;
     const int rank = 1 + static_cast<int>(std::ranges::find(kPictures, look.texture) - kPictures.begin());
-    return (static_cast<int>(look.stratum) - static_cast<int>(Halo)) * (static_cast<int>(kPictures.size()) + 2) + rank;
+    return (static_cast<int>(look.stratum) - static_cast<int>(Halo)) * kOrdersPerStratum + rank;
 }
 
 }  // namespace
 
 std::shared_ptr<Material> makeMaterial(Look look) {
-    const bool addsLight = look.stratum == GroundLight || look.stratum == Halo || look.stratum == Light;
     auto material =
-        Material::make(addsLight ? Shader::Additive : Shader::Unlit, "Effects/" + std::string(look.texture));
+        Material::make(look.paint == Add ? Shader::Additive : Shader::Unlit, "Effects/" + std::string(look.texture));
+    if (look.paint == Hot) material->color = {glm::vec3(kOverdrive), 1};
     material->order = drawingOrder(look);
     return material;
 }
@@ -65,12 +69,16 @@ Effect& Effect::layer(Look look, ParticleSettings settings) {
 
 Effect& Effect::flash(float size, Color color) {
     return layer(kFlash, {.burst = 1,
-                          .life = 0.14f,
+                          .life = 0.12f,
                           .size = size,
                           .angle = kAnyAngle,
                           .growth = {{0, 0.6f}, {0.35f, 1}, {1, 0.8f}},
                           .color = color,
                           .opacity = {{0.4f, 1}, {1, 0}}});
+}
+
+Effect& Effect::blaze(float size, Color color, float seconds) {
+    return layer(kGlow, {.burst = 1, .life = seconds, .size = size, .color = color, .opacity = kFadeOut});
 }
 
 Effect& Effect::afterglow(float size, Color color, float seconds) {
@@ -85,7 +93,7 @@ Effect& Effect::sparks(int count, float speed, Color color) {
                           .gravity = kGravity * 0.7f,
                           .drag = 2.5f,
                           .facing = ParticleFacing::Velocity,
-                          .size = {2.5f, 4.5f},
+                          .size = {4, 7},
                           .stretch = 0.07f,
                           .growth = kShrink,
                           .color = color});
@@ -101,7 +109,7 @@ Effect& Effect::sparkStream(float rate, float speed, Color color) {
                           .gravity = kGravity,
                           .drag = 1.5f,
                           .facing = ParticleFacing::Velocity,
-                          .size = {2, 3.8f},
+                          .size = {3.5f, 6},
                           .stretch = 0.06f,
                           .growth = kShrink,
                           .color = color});

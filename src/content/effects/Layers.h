@@ -12,27 +12,49 @@ namespace arkon::content {
 
 /// A particle picture and the way it is laid over the scene.
 struct Look {
-    /// Back to front. Marks, smoke and fire cover what is behind them; the others add light to it.
-    enum class Stratum { Mark, GroundLight, Halo, Smoke, Fire, Debris, Light };
+    /// Back to front.
+    enum class Stratum { Ground, Halo, Smoke, Fire, Debris, Light };
+    /// Added light blooms, but takes on the ground's hue and is lost on snow, so most things cover instead.
+    enum class Paint {
+        Cover,
+        Hot,  ///< Covers, with the picture's core burnt out to white inside a rim of the particle's colour.
+        Add,
+    };
 
     std::string_view texture;  ///< Under "Effects/".
     Stratum stratum;
+    Paint paint = Paint::Cover;
 };
 
 namespace looks {
 using enum Look::Stratum;
-inline constexpr Look kScorch{"Scorch", Mark}, kCrack{"Crack", Mark}, kSplat{"Splat", Mark}, kPuddle{"Puddle", Mark};
-inline constexpr Look kPaintedRing{"Ring", Mark}, kPaintedSeal{"Seal", Mark}, kDustWave{"Shockwave", Mark};
-inline constexpr Look kGroundGlow{"Glow", GroundLight}, kShockwave{"Shockwave", GroundLight};
-inline constexpr Look kHotCrack{"Crack", GroundLight}, kSeal{"Seal", GroundLight};
+using enum Look::Paint;
+inline constexpr Look kScorch{"Scorch", Ground};
+inline constexpr Look kCrack{"Crack", Ground};
+inline constexpr Look kHotCrack{"Crack", Ground, Add};
+inline constexpr Look kSplat{"Splat", Ground};
+inline constexpr Look kPuddle{"Puddle", Ground};
+inline constexpr Look kShockwave{"Shockwave", Ground, Hot};
+inline constexpr Look kSeal{"Seal", Ground};
 inline constexpr Look kHalo{"Glow", Halo};
-inline constexpr Look kSmoke{"Smoke", Smoke}, kMist{"Mist", Smoke}, kHaze{"Glow", Smoke};
-inline constexpr Look kFireball{"Fireball", Fire}, kFlame{"Flame", Fire};
-inline constexpr Look kRock{"Rock", Debris}, kShard{"Shard", Debris}, kDroplet{"Droplet", Debris};
-inline constexpr Look kSplash{"Splat", Debris}, kBubble{"Bubble", Debris}, kSnowflake{"Snowflake", Debris};
-inline constexpr Look kStar{"Star", Debris}, kEmber{"Spark", Debris};
-inline constexpr Look kGlow{"Glow", Light}, kSpark{"Spark", Light}, kFlash{"Flash", Light}, kArc{"Arc", Light};
-inline constexpr Look kTwinkle{"Twinkle", Light}, kRing{"Ring", Light}, kShaft{"Shaft", Light};
+inline constexpr Look kSmoke{"Smoke", Smoke};
+inline constexpr Look kMist{"Mist", Smoke};
+inline constexpr Look kFireball{"Fireball", Fire};
+inline constexpr Look kFlame{"Flame", Fire};
+inline constexpr Look kRock{"Rock", Debris};
+inline constexpr Look kShard{"Shard", Debris};
+inline constexpr Look kDroplet{"Droplet", Debris};
+inline constexpr Look kSplash{"Splat", Debris};
+inline constexpr Look kBubble{"Bubble", Debris};
+inline constexpr Look kSnowflake{"Snowflake", Debris};
+inline constexpr Look kStar{"Star", Debris};
+inline constexpr Look kRing{"Ring", Debris};
+inline constexpr Look kShaft{"Shaft", Debris};
+inline constexpr Look kSpark{"Spark", Light, Hot};
+inline constexpr Look kArc{"Arc", Light, Hot};
+inline constexpr Look kFlash{"Flash", Light, Hot};
+inline constexpr Look kTwinkle{"Twinkle", Light, Hot};
+inline constexpr Look kGlow{"Glow", Light, Add};
 }  // namespace looks
 
 std::shared_ptr<engine::Material> makeMaterial(Look look);
@@ -55,6 +77,8 @@ public:
     // Layers that many effects share.
     /// A star of light that is gone in a blink.
     Effect& flash(float size, engine::Color color);
+    /// A bloom in front of everything, dying away.
+    Effect& blaze(float size, engine::Color color, float seconds);
     /// Light thrown on the surroundings, dying away.
     Effect& afterglow(float size, engine::Color color, float seconds);
     /// A burst of streaks that arc and fall.
@@ -91,6 +115,6 @@ inline const engine::Keyframes<float> kSwell{{0, 0.4f}, {0.25f, 0.8f}, {1, 1.25f
 inline const engine::Keyframes<float> kPuff{{0, 0.35f}, {0.15f, 0.85f}, {0.45f, 1}, {0.8f, 0.75f}, {1, 0.3f}};
 /// Fire as it cools to soot.
 inline const engine::Keyframes<engine::Color> kCooling{
-    {0.35f, {1, 1, 1, 1}}, {0.65f, {1, 0.6f, 0.35f, 1}}, {1, {0.35f, 0.18f, 0.16f, 1}}};
+    {0.45f, {1, 1, 1, 1}}, {0.7f, {0.95f, 0.68f, 0.45f, 1}}, {0.95f, {0.35f, 0.26f, 0.3f, 1}}};
 
 }  // namespace arkon::content

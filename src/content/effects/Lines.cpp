@@ -6,15 +6,15 @@
 namespace arkon::content {
 
 using namespace engine;
+using namespace looks;
 
 namespace {
 
-// The glow and the beam cover what is behind them, so that they keep their colour over snow.
-constexpr Look kBoltCore{"BoltCore", Look::Stratum::Light};
-constexpr Look kBoltGlow{"BoltGlow", Look::Stratum::Debris};
-constexpr Look kLaser{"Laser", Look::Stratum::Debris};
-constexpr Look kLightTrail{"Trail", Look::Stratum::Light};
-constexpr Look kSmear{"BoltCore", Look::Stratum::Debris};
+constexpr Look kBoltCore{"BoltCore", Light, Add};
+constexpr Look kBoltGlow{"BoltGlow", Debris};
+constexpr Look kLaser{"Laser", Debris};
+constexpr Look kLightTrail{"Trail", Debris};
+constexpr Look kSmear{"BoltCore", Debris};
 
 LineRenderer& addLine(SceneObject& parent, std::string name, Look look, float width, Color color = kWhite) {
     const auto material = makeMaterial(look);
@@ -35,7 +35,7 @@ TrailRenderer& addTrail(SceneObject& parent, Look look, Color color, float width
 }  // namespace
 
 BoltLines addBoltLines(SceneObject& parent, Color color) {
-    return {.core = addLine(parent, "Core", kBoltCore, 3), .glow = addLine(parent, "Glow", kBoltGlow, 16, color)};
+    return {.core = addLine(parent, "Core", kBoltCore, 3), .glow = addLine(parent, "Glow", kBoltGlow, 22, color)};
 }
 
 LineRenderer& addLaserLine(SceneObject& parent, float width) {

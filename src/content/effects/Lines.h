@@ -10,7 +10,7 @@ namespace arkon::content {
 /// The two lines of a lightning bolt, which are given the same points.
 struct BoltLines {
     engine::LineRenderer& core;  ///< "Core": white, 3 wide.
-    engine::LineRenderer& glow;  ///< "Glow": 16 wide; its material's colour is the bolt's.
+    engine::LineRenderer& glow;  ///< "Glow": 22 wide; its material's colour is the bolt's.
 };
 BoltLines addBoltLines(engine::SceneObject& parent, engine::Color color = kDeepPowerColor);
 

@@ -111,16 +111,24 @@ Plane planeOf(ParticleFacing facing, const View& view, float angle, glm::vec3 ve
 
 }  // namespace
 
+float ParticleCloud::nextTurn() {
+    constexpr float kGoldenStep = 0.382f;
+    constexpr float kJitter = 0.03f;
+    lastTurn = lastTurn ? glm::fract(*lastTurn + kGoldenStep) : draw({0, 1});
+    return glm::fract(*lastTurn + draw({0, 2 * kJitter}));
+}
+
 void ParticleCloud::spawn(const ParticleSettings& settings, const EmitterPose& emitter, float age) {
     if (particles_.size() >= kCapacity) return;
-    const glm::vec2 heading = onCircle(draw({0, 360}));
+    const float turn = nextTurn();
+    const glm::vec2 heading = onCircle(turn * 360);
     const glm::vec3 direction = drawDirection(settings, heading);
     Particle particle{
         .position = (settings.offset + drawPlace(settings.shape, heading, direction) * settings.extent) * emitter.scale,
         .velocity = direction * draw(settings.speed) * emitter.scale,
         .color = lerp(settings.color, settings.otherColor.value_or(settings.color), draw({0, 1})),
         .size = draw(settings.size) * emitter.scale,
-        .angle = draw(settings.angle),
+        .angle = lerp(settings.angle.min, settings.angle.max, turn),
         .spin = draw(settings.spin),
         .life = draw(settings.life),
         .quirk = draw({0, 1}),

@@ -47,7 +47,11 @@ public:
     std::span<const Particle> particles() const { return particles_; }
 
 private:
+    /// 0..1, and well away from the last few answers: pure chance would leave clumps and holes in a small burst.
+    float nextTurn();
+
     std::vector<Particle> particles_;
+    std::optional<float> lastTurn;
 };
 
 }  // namespace engine
