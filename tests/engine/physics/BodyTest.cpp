@@ -103,6 +103,17 @@ TEST_F(Bodies, PassThroughLayersTheyDoNotMeet) {
     EXPECT_LT(ball.object().position().y, -100);
 }
 
+TEST_F(Bodies, AKinematicOneStaysPutUntilItIsLetGoEvenWithNoColliders) {
+    addGround();
+    Body& mine = addBall({0, 70, 0});
+    mine.isKinematic = true;
+    run(1);
+    EXPECT_THAT(mine.object().position(), isNear({0, 70, 0}));
+    mine.isKinematic = mine.collides = false;
+    run(1);
+    EXPECT_THAT(mine.object().position(), isNear({0, 70 - kGravity / 2, 0}, 4));
+}
+
 TEST_F(Bodies, AHingeSwingsToItsLimit) {
     Body& post = addBall({0, 0, 0});
     post.lockedPosition = post.lockedRotation = glm::bvec3(true);
