@@ -7,6 +7,7 @@
 #include "engine/platform/Process.h"
 #include "engine/platform/SdlDisplay.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Time.h"
 
 namespace harness {
 
@@ -130,10 +131,15 @@ void Harness::resume() {
 }
 
 void Harness::screenshot(const std::filesystem::path& file) {
+    const auto framesBefore = engine::frameCount();
     display->setDrawing(true);
     step();
     display->setDrawing(options.drawn);
-    if (engine::Graphics* graphics = engine::graphics()) graphics->savePng(file);
+    if (engine::frameCount() == framesBefore) {
+        fail("No screenshot: the application is paused or has asked to quit");
+    } else {
+        engine::graphics()->savePng(file);
+    }
 }
 
 }  // namespace harness

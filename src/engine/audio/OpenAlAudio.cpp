@@ -31,6 +31,11 @@ public:
     Buffers(const Buffers&) = delete;
     Buffers& operator=(const Buffers&) = delete;
 
+    bool isDecoded(const std::shared_ptr<const SoundClip>& clip) const {
+        return std::ranges::any_of(entries,
+                                   [&](const Entry& entry) { return entry.buffer && entry.clip.lock() == clip; });
+    }
+
     /// 0 while the clip is still being decoded.
     ALuint find(const std::shared_ptr<const SoundClip>& clip) {
         const auto known = std::ranges::find(entries, clip, [](const Entry& entry) { return entry.clip.lock(); });
@@ -133,12 +138,14 @@ private:
     };
 
     void start(const Voice& voice) {
+        // Music that had to wait for its samples keeps its opening bars.
+        const double position = voice.loop && !buffers.isDecoded(voice.clip) ? 0 : voice.position;
         const ALuint buffer = buffers.find(voice.clip);
         const auto free = std::ranges::find(channels, 0u, &Channel::voice);
         if (!buffer || free == channels.end()) return;
         free->voice = voice.id;
         alSourcei(free->source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcef(free->source, AL_SEC_OFFSET, static_cast<float>(voice.position));
+        alSourcef(free->source, AL_SEC_OFFSET, static_cast<float>(position));
         adjust(free->source, voice);
         alSourcePlay(free->source);
     }

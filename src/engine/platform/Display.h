@@ -26,11 +26,4 @@ public:
     virtual std::vector<AppEvent> poll(Input& /*input*/) { return {}; }
 };
 
-/// Shows nothing and has no context: the game runs exactly as it does when drawn.
-class NoDisplay : public Display {
-public:
-    bool canDraw() const override { return false; }
-    glm::ivec2 windowSize() const override { return {0, 0}; }
-};
-
 }  // namespace engine
