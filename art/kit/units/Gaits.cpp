@@ -61,6 +61,14 @@ Stance running(float phase) {
             .rightFoot = stride(phase, 5)};
 }
 
+Stance charging(float phase) {
+    Stance stance = running(phase);
+    stance.chest.y *= 0.5f;
+    stance.rightHand = {{9, 21 + 1.5f * wave(2 * phase - 0.5f), 10 - 1.5f * wave(phase + 0.3f)},
+                        {-58 + 12 * wave(phase + 0.15f), 0, 0}};
+    return stance;
+}
+
 Stance resting(float phase) {
     Stance stance;
     stance.shift += vec3(0, 0.5f * wave(phase) - 0.3f, 0);

@@ -9,6 +9,8 @@ namespace art::model {
 constexpr float kStrideSeconds = 0.56f;
 
 Stance running(float phase);
+/// Runs with the weapon held out in front, where the body never hides it.
+Stance charging(float phase);
 Stance resting(float phase);
 /// Spread out and shaking.
 Stance shocked(float phase);

@@ -17,7 +17,7 @@ constexpr float kAttackSeconds = 40;
 
 Shape thorax() {
     const Shape jet = lathe({{0, -10}, {4.4f, -11.5f, kChrome}, {3.2f, -6}}, kFlame, 6);
-    return ball(8, kSteel).scaled({1, 0.95f, 1.15f}) + box({5, 3, 11}, kYellow, 1).at({0, 7, 0}) + jet;
+    return ball(8, kDarkSteel.shaded(1.2f)).scaled({1, 0.95f, 1.15f}) + box({5, 3, 11}, kYellow, 1).at({0, 7, 0}) + jet;
 }
 
 Shape head() {
@@ -68,7 +68,7 @@ Pose body(float pitch, float curl) {
 
 /// The buzz and bob of flight, which repeat every second.
 Pose hovering(float seconds) {
-    return wings(24 + 22 * wave(8 * seconds))
+    return wings(8 + 18 * wave(8 * seconds))
         .move("Thorax", {0, 1.5f * wave(seconds), 0})
         .turn("Abdomen", {5 * wave(seconds - 0.2f), 0, 0});
 }

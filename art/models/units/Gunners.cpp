@@ -16,6 +16,13 @@ void arm(Model& model, const Shape& gun, float muzzle) {
     model.add("HandR", gun.at(joint::kHand + kAboveGrip));
     model.socket("Muzzle", joint::kHand + kAboveGrip + vec3(0, 0, muzzle), "HandR");
     addInfantryClips(model, kAtTheHip);
+    // Keeps the gun level and ahead while he leans into the run.
+    model.clip(model.clipNamed("run").plus([](float phase) {
+        return Pose()
+            .turn("Chest", {0, -7 * wave(phase + 0.3f), 0})
+            .turn("HandR", {-20, 0, 0})
+            .move("HandL", {0, 2, 0});
+    }));
 }
 
 /// A loop of `shots` kicks, during which the gun swings `sweep` degrees to each side.

@@ -7,7 +7,7 @@ using namespace art::model;
 
 namespace {
 
-constexpr Paint kOlive{0x9aa33a};
+constexpr Paint kPlum{0xb0408c};
 constexpr vec3 kMast{0, 19, -1};
 constexpr vec3 kTailHub{0, 9, -43};
 constexpr vec3 kSlot{20, -8, 3};
@@ -16,12 +16,12 @@ Shape fuselage() {
     const Shape cabin = lathe({{3.6f, -22},
                                {10, -13},
                                {12.6f, -4, kEnemyAccent},
-                               {12.8f, -1, kOlive},
+                               {12.8f, -1, kPlum},
                                {12.4f, 8},
                                {9, 17, kDarkSteel},
                                {4.6f, 22},
                                {0, 23.5f}},
-                              kOlive, 10);
+                              kPlum, 10);
     const Shape canopy = ball(9, kEnemyGlow.glowing(0.7f)).scaled({0.95f, 0.85f, 1.2f}).at({0, 6, 9});
     const Shape tooth = slab({{-1.6f, 1.6f}, {1.6f, 1.6f}, {0, -1.8f}}, 0.8f, kWhite);
     const Shape grin = (slab({{-7, 1.8f}, {6, 1.8f}, {5, -2.6f}, {-3, -2.6f}}, 0.6f, kBlack) +
@@ -37,9 +37,9 @@ Shape fuselage() {
 }
 
 Shape tail() {
-    return tube({{{0, 1, -18}, 5.4f}, {{0, 5, -44}, 2.4f}}, kOlive) +
+    return tube({{{0, 1, -18}, 5.4f}, {{0, 5, -44}, 2.4f}}, kPlum) +
            slab({{-37, 4}, {-45, 19}, {-50, 19}, {-46, 0}}, 1.8f, kEnemyAccent) +
-           box({17, 1.2f, 5}, kOlive).at({0, 4.4f, -36});
+           box({17, 1.2f, 5}, kPlum).at({0, 4.4f, -36});
 }
 
 Shape undercarriage() {

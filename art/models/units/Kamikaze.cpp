@@ -51,6 +51,11 @@ void art::bake(const Oven& oven) {
             .move("Bomb", {0, wave(2 * phase + 0.2f), 0});
     }));
 
+    // On his belly he rolls the bomb ahead of him.
+    model.clip(gaitClip("crawl", 0.55f, crawling).plus([](float phase) {
+        return Pose().move("Bomb", {0, 23, -12}).turn("Bomb", {12 * wave(2 * phase) - 68, 0, 0});
+    }));
+
     // Both attacks end in the blast.
     const Pose ready = holding({}, {}, 1);
     const Pose crouched = holding({.shift = {0, -5, -2}, .chest = {16, 0, 0}, .head = {-20, 0, 0}}, {}, 1);

@@ -85,6 +85,7 @@ Model torso() {
 
 Model melting() {
     Model model = whatIsLeft([](const Model::Node& node) {
+        if (!isLower(node.name) && node.name != "Chest") return node.shape;
         return node.shape.painted([](const Corner& corner) {
             const float eaten = 1 - glm::smoothstep(12.f, 23.f, corner.position.y);
             return corner.paint.mixed(kSlime, eaten);

@@ -25,7 +25,9 @@ Shape chassis() {
     const Shape lamps = dome(2.4f, kFlame, 6).alongZ().at({6.5f, 16.4f, 46.4f}).paired();
     const Shape steering = torus(4.2f, 0.8f, kBlack, 8, 3).turned({-50, 0, 0}).at({0, 23.5f, 42});
     const Shape panel = box({23, 6, 20}, kDanger).at({0, 14.5f, -1}) + dangerSign(2.9f).at({11.6f, 14.5f, -1}).paired();
-    return bed + step + bumper + lamps + steering + panel;
+    const Shape rail = box({2, 2.4f, 54}, kEnemyAccent).at({10, 19.6f, -6}).paired();
+    const Shape bonnet = box({13, 1, 5}, kDanger).turned({11, 0, 0}).at({0, 19.8f, 43.6f});
+    return bed + rail + bonnet + step + bumper + lamps + steering + panel;
 }
 
 Shape ramp() {

@@ -11,6 +11,7 @@ constexpr Stance kShowingOff{.rightHand = {{14, 18, 3}, {-62, 50, 0}}};
 Model armed(Model model, const Shape& weapon) {
     model.add("HandR", weapon.at(joint::kHand));
     addInfantryClips(model);
+    model.clip(gaitClip("run", kStrideSeconds, charging));
     addMeleeClips(model);
     return model;
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Paint kViolet{0x9446e8};
 constexpr Paint kVioletGlow{0xff5cf0, 1};
-constexpr Paint kCrimson{0xc4163e};
+constexpr Paint kCrimson{0xe01c48};
 constexpr float kBladeLength = 30;
 
 /// A leap holds "attack2" 0.3 s in, which has to be the top of the wind-up; a swing is cut off after 0.4 s.
@@ -75,22 +75,23 @@ Model fencer(const Uniform& uniform, const Shape& head, Paint cloak, Paint edge)
     addInfantryClips(model);
     addSwings(model);
     const Motion streaming = [](float) { return Pose().turn("Cape", {24, 0, 0}); };
-    return model.clip(model.clipNamed("run").plus(streaming)).overlay(flutter, 3);
+    return model.clip(gaitClip("run", kStrideSeconds, charging).plus(streaming)).overlay(flutter, 3);
 }
 
 Model swordsman() {
-    const Shape cowl =
-        lathe({{7.4f, -5.5f}, {7.7f, 1}, {5.8f, 5.6f}, {2.6f, 8.6f}, {0, 11.5f}}, kViolet).warped([](vec3 point) {
-            const float peak = std::max(point.y - 3, 0.f);
-            return point + vec3(0, 0, -2.2f - 0.13f * peak * peak + (point.y > 3 ? 1.5f : 0));
-        });
-    const Shape head = ball(6.4f, kBlack, 6).at(kHeadCentre) + angryEyes(kVioletGlow) + cowl.at(kHeadCentre);
+    const auto sweepBack = [](vec3 point) {
+        const float peak = std::max(point.y - 5, 0.f);
+        return point - kForward * (0.2f * peak * peak);
+    };
+    const Shape cowl = lathe({{7.8f, -5.5f}, {7.8f, 2}, {6, 6}, {2.8f, 9}, {0, 12}}, kViolet).warped(sweepBack);
+    const Shape hood = cowl.cut({0, 0, 1.2f}, {0, -0.9f, 1}).twoSided();
+    const Shape head = maskedHead(kBlack.shaded(1.5f), kVioletGlow) + hood.at(kHeadCentre);
     return fencer({.colour = kViolet, .gloves = kLightSteel, .girth = 0.92f}, head, kViolet, kVioletGlow);
 }
 
 /// A strip of the banner, between two distances behind its pole.
 Shape bannerCloth(float from, float to, float notch) {
-    return slab({{-from, 0}, {-to, 0}, {notch - to, 8.5f}, {-to, 17}, {-from, 17}}, 0.7f, kCrimson) +
+    return slab({{-from, 0}, {-to, 0}, {notch - to, 8.5f}, {-to, 17}, {-from, 17}}, 0.7f, kCrimson.glowing(0.45f)) +
            box({1.1f, 1.6f, to - from}, kGold).row(2, {0, 16.4f, 0}).at({0, 0.3f, -(from + to) / 2});
 }
 

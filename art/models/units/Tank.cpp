@@ -7,7 +7,7 @@ using namespace art::model;
 
 namespace {
 
-constexpr Paint kToyGreen{0x3fc24a};
+constexpr Paint kToyGreen{0x2fdc5a};
 constexpr vec3 kTurret{0, 22, 1};
 constexpr vec3 kTrunnion{0, 29, 9};
 constexpr vec3 kKey{0, 22, -20};
@@ -16,11 +16,12 @@ constexpr float kWheelRadius = 5.6f;
 constexpr int kAxles = 3;
 
 Shape hull() {
-    const Shape tub = slab({{-20, 5}, {17, 5}, {25, 14}, {14, 22}, {-19, 22}, {-23, 15}}, 25, kToyGreen, 1.6f);
-    const Shape fender = slab({{-25, 13}, {-22, 17.5f}, {21, 17.5f}, {26.5f, 12}, {20, 15.4f}, {-21, 15.4f}}, 8.5f,
-                              kToyGreen.shaded(0.8f));
+    const Shape tub = slab({{-20, 5}, {17, 5}, {25, 14}, {14, 22}, {-19, 22}, {-23, 15}}, 25, kSteel, 1.6f);
+    const Shape fender =
+        slab({{-25, 13}, {-22, 17.5f}, {21, 17.5f}, {26.5f, 12}, {20, 15.4f}, {-21, 15.4f}}, 8.5f, kDarkSteel);
     const Shape lamp = dome(2.6f, kFlame, 6).turned({60, 0, 0}).at({7.5f, 17.4f, 20});
-    const Shape stripe = box({8.7f, 0.5f, 5}, kEnemyAccent).row(2, {0, 0, 31}).at({0, 17.5f, -16});
+    const Shape stripe = box({8.7f, 0.5f, 5}, kEnemyAccent).row(2, {0, 0, 33}).at({0, 17.5f, -17}) +
+                         box({7, 2, 22}, kToyGreen).tapered({0.8f, 0.9f}).at({0, 18.4f, -0.5f});
     return tub + ((fender + stripe).at({14.6f, 0, 0}) + lamp).paired();
 }
 
