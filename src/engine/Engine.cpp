@@ -139,6 +139,7 @@ void Engine::draw() {
     if (!display.canDraw()) return;
     std::optional<Graphics>& graphics = services->graphics;
     if (!graphics) graphics.emplace(services->device.size());
+    graphics->keepPace(realFrameTime());
     graphics->draw();
     graphics->present(display.windowSize());
     display.present();

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+constexpr float kSlowFrameSeconds = 1 / 24.0f;
+constexpr int kSlowFramesBorne = 60;  // More than loading a level takes.
+
 /// A camera or a screen layer.
 struct Pass {
     float depth = 0;
@@ -92,7 +95,14 @@ Graphics::Graphics(glm::ivec2 screenSize) : pipeline(std::make_unique<Pipeline>(
 
 Graphics::~Graphics() = default;
 
-void Graphics::draw() { pipeline->draw(quality); }
+void Graphics::keepPace(float frameSeconds) {
+    slowFrames = std::clamp(slowFrames + (frameSeconds > kSlowFrameSeconds ? 1 : -1), 0, kSlowFramesBorne);
+    if (slowFrames == kSlowFramesBorne) quality = std::min(quality, Quality::Glowing);
+}
+
+void Graphics::draw() {
+    pipeline->draw(quality);
+}
 
 void Graphics::present(glm::ivec2 windowSize) {
     const Letterbox box(pipeline->picture.size(), windowSize);
@@ -103,7 +113,9 @@ void Graphics::present(glm::ivec2 windowSize) {
     pipeline->picture.copyTo(0, box.origin(), box.size());
 }
 
-void Graphics::finish() { glFinish(); }
+void Graphics::finish() {
+    glFinish();
+}
 
 std::vector<Pixel> Graphics::readPicture() {
     const glm::ivec2 size = pipeline->picture.size();

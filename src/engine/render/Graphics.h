@@ -23,6 +23,9 @@ public:
 
     Quality quality = Quality::Smoothed;
 
+    /// Gives up smoothed edges, which double a software renderer's work, once frames have been too slow for a while.
+    void keepPace(float frameSeconds);
+
     void draw();
     /// Copies the picture, letterboxed, to the default framebuffer.
     void present(glm::ivec2 windowSize);
@@ -37,6 +40,7 @@ public:
 private:
     class Pipeline;
     std::unique_ptr<Pipeline> pipeline;
+    int slowFrames = 0;  ///< Less the quick ones since.
 };
 
 /// Null until a frame has been drawn.

@@ -183,5 +183,15 @@ TEST_F(Picture, GreyMaskAndElectricityDoTheirWork) {
     EXPECT_EQ(std::ranges::count(pixels, kDark), kSide * kSide);
 }
 
+TEST_F(Picture, SmoothingIsGivenUpForLastingSlownessButNotForHitches) {
+    for (int i = 0; i < 70; ++i) {
+        play.stall(0.1);
+        play.step();
+    }
+    EXPECT_EQ(graphics()->quality, Quality::Smoothed);
+    for (int i = 0; i < 70; ++i) play.stall(0.1);
+    EXPECT_EQ(graphics()->quality, Quality::Glowing);
+}
+
 }  // namespace
 }  // namespace engine
