@@ -5,6 +5,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Timeline.h"
 #include "engine/audio/Mixer.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
@@ -67,6 +68,7 @@ struct Engine::Services {
     ActiveList<ParticleSystem> particleSystems;
 
     // Canvas
+    CanvasSystem canvases{device.size()};
 
     Scheduler scheduler;
     Templates templates;
@@ -110,8 +112,7 @@ void Engine::runFrame() {
     }
     s.physics.present(physicsStepFraction());
 
-    // Canvas input
-
+    s.canvases.beginFrame();
     s.scene.run(Hook::Update);
     s.scheduler.runDue();
     s.scene.startNewcomers();
@@ -235,6 +236,9 @@ PhysicsWorld& physics() {
 }
 Tweener& tweener() {
     return running().tweener;
+}
+CanvasSystem& canvases() {
+    return running().canvases;
 }
 Scheduler& scheduler() {
     return running().scheduler;

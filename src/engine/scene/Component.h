@@ -76,6 +76,8 @@ public:
     virtual void onDisable() {}
     /// Only after an onCreate. Everything in the dying tree can still be reached.
     virtual void onDestroy() {}
+    /// After `setParent` on the object, active or not, and on templates too.
+    virtual void onParentChanged(bool /*keptWorldPose*/) {}
 
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
     virtual void onCollisionStay(const Collision& /*collision*/) {}

@@ -105,6 +105,7 @@ void SceneObject::setParent(Ref<SceneObject> parent, Keep keep) {
     }
     newParent.adopt(leaveParent());
     markMoved();
+    for (const auto& component : components_) component->onParentChanged(keep == Keep::WorldPose);
     refreshActivity();
 }
 
