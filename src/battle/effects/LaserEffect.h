@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class LineRenderer;
+class ParticleSystem;
+}  // namespace engine
+
+namespace arkon {
+
+/// Draws a pulsing beam from its object to a point.
+class LaserEffect : public engine::Component {
+public:
+    engine::Ref<engine::LineRenderer> lr;
+    engine::Ref<engine::ParticleSystem> flashPS;  ///< At the muzzle.
+    engine::Ref<engine::ParticleSystem> rayWay;   ///< Motes that run along the beam.
+
+    float laserWidth = 2.5f;
+    float wMin = 4;
+    float wMax = 10;
+    float laserSpeed = 1;  ///< Width gained or lost in each frame.
+
+    /// Whether the length makes up for the parent's scale.
+    bool ScaleParent() const { return needScaleParent; }
+    void SetScaleParent(bool need) { needScaleParent = need; }
+
+    void ShootToTarget(glm::vec3 target);
+    void Stop();
+
+    void onCreate() override { Stop(); }
+    void onUpdate() override;
+
+private:
+    bool needScaleParent = true;
+    bool growing = true;
+    bool show = false;
+};
+
+}  // namespace arkon
