@@ -59,7 +59,7 @@ void Contacts::handOut(Space& space) {
         if (proxy.role() == Role::Mover) gatherScenery(space, proxy);
     });
     gatherManifolds(space);
-    std::ranges::stable_sort(found, {}, &Pair::serials);
+    std::ranges::sort(found, {}, &Pair::serials);
     const auto repeats = std::ranges::unique(found, {}, &Pair::serials);
     found.erase(repeats.begin(), repeats.end());
 

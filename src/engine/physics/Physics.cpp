@@ -30,7 +30,7 @@ std::vector<Hit> allHits(const Ray& ray, float radius, float range, LayerMask la
             hits.push_back({candidate->collider(), gap->point, gap->normal, gap->distance});
         }
     }
-    std::ranges::stable_sort(hits, {}, &Hit::distance);
+    std::ranges::sort(hits, {}, &Hit::distance);
     return hits;
 }
 

@@ -42,7 +42,7 @@ void PhysicsWorld::catchUp() {
     space_->bodies.forEach([this](BodyProxy& body) {
         if (body.rigid()) simulated.push_back(&body);
     });
-    std::ranges::stable_sort(simulated, {}, &BodyProxy::depth);
+    std::ranges::sort(simulated, {}, &BodyProxy::depth);
 }
 
 }  // namespace engine

@@ -82,8 +82,8 @@ void Tweener::killAllOf(const Entity& owner) {
 
 void Tweener::killAllWithId(std::string_view id) {
     if (id.empty()) return;
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
-        if (tweens[i]->id == id) tweens[i]->kill();
+    for (const auto& tween : std::vector(tweens)) {  // A copy: a kill callback may start a tween.
+        if (tween->id == id) tween->kill();
     }
 }
 
