@@ -3,6 +3,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Tween.h"
 #include "support/Harness.h"
 
 namespace engine {
@@ -104,9 +105,10 @@ TEST_F(CanvasLayout, GroupsFadeAndClipOnlyTheirOwnTree) {
     SceneObject& group = addGroup(canvas, "Group", at(Anchor::BottomLeft, {}, {200, 100}));
     group.add<ElementGroup>().alpha = 0.5f;
     group.add<ClipArea>();
-    addShade(group, "Inside", 0.5f);
+    tweenAlpha(addShade(group, "Inside", 1), 0.5f, 0.1f);
     addShade(group, "Disabled", 1).setEnabled(false);
     addShade(canvas, "Outside", 1);
+    play.run(0.2);
 
     Painter painter;
     canvas.get<Canvas>()->paint(painter);
