@@ -78,6 +78,7 @@ Model Model::scaled(float factor) const {
 
 void Model::save(const Oven& oven, std::string_view resourcePath) const {
     std::vector<Shape> shapes;
+    shapes.reserve(nodes_.size());
     for (const Node& node : nodes_) shapes.push_back(node.shape);
     shapes = shadeTogether(shapes, occlusion_);
 

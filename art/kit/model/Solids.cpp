@@ -63,9 +63,11 @@ std::vector<std::array<size_t, 3>> triangulate(const std::vector<vec2>& outline)
     for (size_t i = 0; left.size() > 2;) {
         if (i == left.size()) throw std::invalid_argument("a slab's outline crosses itself");
         const std::array ear{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
-        const vec2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
+        const vec2& a = outline[ear[0]];
+        const vec2& b = outline[ear[1]];
+        const vec2& c = outline[ear[2]];
         const auto inside = [&](size_t other) {
-            const vec2 p = outline[other];
+            const vec2& p = outline[other];
             return cross(b - a, p - a) > 0 && cross(c - b, p - b) > 0 && cross(a - c, p - c) > 0;
         };
         if (cross(b - a, c - b) < 0 || std::ranges::any_of(left, inside)) {

@@ -1,5 +1,7 @@
 // What is left of a soldier who is cut or melted.
 
+#include <algorithm>
+
 #include "kit/units/Trooper.h"
 
 using namespace art::model;
