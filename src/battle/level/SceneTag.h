@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Resettable.h"
+#include "engine/scene/SceneObject.h"
+
+namespace arkon {
+
+/// The enemies that exist, released or still waiting, and the crawling torsos. Area effects and the victory test ask
+/// it instead of searching the scene. Everything is kept in the order of registration.
+class SceneTag {
+public:
+    using Objects = std::vector<engine::Ref<engine::SceneObject>>;
+
+    /// Only an object that is tagged as a unit, or as wounded, gets in.
+    static void AddAi(engine::Component& ai);
+    static void AddWounded(engine::Component& body);
+    static void RemoveAi(engine::Component& ai);
+    static void RemoveWounded(engine::Component& body);
+    static void ClearAll();
+
+    static int LengthAi() { return static_cast<int>(aiControllers->size()); }
+    static int LengthWounded() { return static_cast<int>(wounded->size()); }
+    static int LengthDefense() { return 0; }
+
+    /// Those on the field.
+    static Objects FindActiveAiController();
+    static Objects FindActiveWounded();
+
+private:
+    using List = std::vector<engine::Ref<engine::Component>>;
+
+    static inline engine::Resettable<List> aiControllers;
+    static inline engine::Resettable<List> wounded;
+};
+
+}  // namespace arkon
