@@ -138,7 +138,8 @@ void ClipPlayer::pose() {
 
 void ClipPlayer::raise(const std::string& event) {
     const auto& components = object().components();
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {  // A listener may add components.
+    // NOLINTNEXTLINE(modernize-loop-convert): a listener may add components.
+    for (std::size_t i = 0; i < components.size(); ++i) {
         if (auto* listener = dynamic_cast<ClipListener*>(components[i].get())) {
             guarded([&] { listener->onClipEvent(event); });
         }

@@ -2,12 +2,6 @@
 
 namespace engine {
 
-void Batch::triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), {a, b, c});
-    indices_.insert(indices_.end(), {first, first + 1, first + 2});
-}
-
 void Batch::quad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d) {
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), {a, b, c, d});

@@ -17,8 +17,6 @@ struct BatchVertex {
 /// Triangles that are made anew for every frame and sent to the GPU together.
 class Batch {
 public:
-    void triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
-
     /// The corners in order round the quad.
     void quad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d);
 

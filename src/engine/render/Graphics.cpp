@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/platform/Letterbox.h"

@@ -8,10 +8,14 @@
 namespace engine {
 namespace {
 
-float strengthOf(const Light& light) { return std::max(light.intensity * light.gain, 0.0f); }
+float strengthOf(const Light& light) {
+    return std::max(light.intensity * light.gain, 0.0f);
+}
 
 /// Squaring takes the sRGB colour near enough to an amount of light.
-glm::vec4 outputOf(const Light& light) { return light.color * light.color * strengthOf(light); }
+glm::vec4 outputOf(const Light& light) {
+    return light.color * light.color * strengthOf(light);
+}
 
 }  // namespace
 

@@ -17,6 +17,8 @@ namespace {
 
 using Gltf = tinygltf::Model;
 
+constexpr std::size_t kFloatBytes = sizeof(float);
+
 void require(bool condition, const char* fault) {
     if (!condition) throw std::runtime_error(fault);
 }
@@ -46,7 +48,7 @@ std::vector<T> readAccessor(const Gltf& gltf, int index, T blank = {}) {
     const tinygltf::BufferView& view = gltf.bufferViews.at(accessor.bufferView);
     const std::vector<unsigned char>& bytes = gltf.buffers.at(view.buffer).data;
     const int width = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    const int parts = std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / sizeof(float));
+    const int parts = std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / kFloatBytes);
     const int stride = accessor.ByteStride(view);
     const std::size_t start = view.byteOffset + accessor.byteOffset;
     require(stride > 0 && accessor.count > 0 && std::max(accessor.count, start) < bytes.size() &&

@@ -1,5 +1,7 @@
 #include "engine/render/View.h"
 
+#include <initializer_list>
+
 namespace engine {
 
 glm::vec3 View::towardsViewer(const glm::vec3& point) const {

@@ -28,7 +28,9 @@ using SamplerHandle = Handle<glGenSamplers, glDeleteSamplers>;
 using TextureHandle = Handle<glGenTextures, glDeleteTextures>;
 using VertexArrayHandle = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
-inline void setEnabled(GLenum feature, bool enabled) { (enabled ? glEnable : glDisable)(feature); }
+inline void setEnabled(GLenum feature, bool enabled) {
+    (enabled ? glEnable : glDisable)(feature);
+}
 
 /// GL takes places in a buffer as pointers.
 inline const void* atOffset(std::size_t bytes) {

@@ -27,7 +27,9 @@ public:
     void set(const char* uniform, const glm::vec2& value) { glUniform2fv(find(uniform), 1, &value.x); }
     void set(const char* uniform, const glm::vec3& value) { glUniform3fv(find(uniform), 1, &value.x); }
     void set(const char* uniform, const glm::vec4& value) { glUniform4fv(find(uniform), 1, &value.x); }
-    void set(const char* uniform, const glm::mat4& value) { glUniformMatrix4fv(find(uniform), 1, GL_FALSE, &value[0].x); }
+    void set(const char* uniform, const glm::mat4& value) {
+        glUniformMatrix4fv(find(uniform), 1, GL_FALSE, &value[0].x);
+    }
     void set(const char* uniform, std::span<const glm::vec4> values) {
         glUniform4fv(find(uniform), values.size(), &values.front().x);
     }
