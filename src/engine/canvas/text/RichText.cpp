@@ -39,9 +39,8 @@ bool takePrefix(std::string_view& text, std::string_view prefix) {
 
 std::optional<std::uint32_t> parseNumber(std::string_view digits, int base) {
     std::uint32_t value = 0;
-    const char* const last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, value, base);
-    if (error != std::errc{} || end != last) return std::nullopt;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
     return value;
 }
 
