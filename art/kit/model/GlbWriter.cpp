@@ -21,6 +21,8 @@ struct Vertices {
     std::vector<vec3> positions;
     std::vector<vec3> normals;
     std::vector<glm::vec4> colours;
+    std::vector<vec2> uvs;
+    bool hasSwatches = false;
     std::vector<glm::u8vec4> joints;
     std::vector<std::uint16_t> indices;
 
@@ -34,6 +36,8 @@ struct Vertices {
                 positions.push_back(corner.position);
                 normals.push_back(corner.normal);
                 colours.emplace_back(corner.paint.rgb(), 1 - corner.paint.glow);
+                uvs.emplace_back((corner.paint.swatch + 0.5f) / kSwatches, 0.5f);
+                hasSwatches = hasSwatches || corner.paint.swatch != 0;
                 joints.emplace_back(joint, 0, 0, 0);
             }
         }
@@ -147,6 +151,7 @@ private:
         primitive.attributes["POSITION"] = addPositions(vertices.positions);
         primitive.attributes["NORMAL"] = addAttribute(vertices.normals, TINYGLTF_TYPE_VEC3);
         primitive.attributes["COLOR_0"] = addAttribute(vertices.colours, TINYGLTF_TYPE_VEC4);
+        if (vertices.hasSwatches) primitive.attributes["TEXCOORD_0"] = addAttribute(vertices.uvs, TINYGLTF_TYPE_VEC2);
         if (isSkinned) {
             const std::vector weights(vertices.joints.size(), glm::vec4(1, 0, 0, 0));
             primitive.attributes["JOINTS_0"] =

@@ -15,11 +15,11 @@ glm::vec3 Paint::rgb() const {
 }
 
 Paint Paint::shaded(float factor) const {
-    return {toHex(rgb() * factor), glow};
+    return {toHex(rgb() * factor), glow, swatch};
 }
 
 Paint Paint::mixed(Paint other, float share) const {
-    return {toHex(glm::mix(rgb(), other.rgb(), share)), glm::mix(glow, other.glow, share)};
+    return {toHex(glm::mix(rgb(), other.rgb(), share)), glm::mix(glow, other.glow, share), swatch};
 }
 
 }  // namespace art::model

@@ -10,13 +10,16 @@ namespace art::model {
 struct Paint {
     std::uint32_t hex = 0xffffff;  ///< sRGB, as 0xRRGGBB.
     float glow = 0;                ///< 0 is lit like anything else, 1 ignores light and shade.
+    int swatch = 0;  ///< For models that the game recolours: which of its picture's kSwatches stripes tints this.
 
     glm::vec3 rgb() const;
     /// Darker below 1, brighter above.
     Paint shaded(float factor) const;
     Paint mixed(Paint other, float share) const;
-    constexpr Paint glowing(float amount = 1) const { return {hex, amount}; }
+    constexpr Paint glowing(float amount = 1) const { return {hex, amount, swatch}; }
 };
+
+constexpr int kSwatches = 8;
 
 /// The colours that all models share.
 namespace palette {

@@ -75,7 +75,7 @@ std::array<int, 8> vertexKey(const Corner& corner) {
             normal.x,
             normal.y,
             normal.z,
-            static_cast<int>(corner.paint.hex),
+            static_cast<int>(corner.paint.hex) | corner.paint.swatch << 24,
             static_cast<int>(corner.paint.glow * 255)};
 }
 
