@@ -79,7 +79,7 @@ void art::bake(const Oven& oven) {
     for (int level = 1; level <= 9; ++level) {
         towerModel(Tower(level)).save(oven, fmt::format("Models/World/Tower{}", level));
     }
-    Model().part("Shell", ball(1, Paint{}, 14)).shade({.strength = 0}).save(oven, "Models/World/CoreGlow");
+    Model().part("Shell", ball(18, Paint{}, 14)).shade({.strength = 0}).save(oven, "Models/World/CoreGlow");
     Model().part("Ruin", wreck()).shade(kShade).save(oven, "Models/World/Wreck");
 
     const std::array debris{plate(1), coil(8, 2.6f).cut({3, 0, 0}, kRight), horn(22).at({0, -11, -3}),
