@@ -23,6 +23,7 @@ constexpr glm::ivec2 kPixels{2560, 1280};
 
 /// The way the game's camera looks: along x, and 40 degrees down.
 constexpr vec3 kView{0.766f, -0.643f, 0};
+constexpr float kTowerScale = 1.2f;  ///< As the game shows it.
 /// The way shadows point on the ground.
 constexpr vec2 kShadowward{0.45f, -0.89f};
 
@@ -131,12 +132,15 @@ void imprint(Image& ground, const Shape& shape) {
     }
 }
 
-/// The camera never turns, so what faces away from it or lies under the ground need not be drawn.
+/// The camera never turns, so what faces away from it, lies under the ground or is off every screen need not be drawn.
 Shape visibleSide(const Shape& shape) {
     Shape visible;
     for (const Triangle& triangle : shape.triangles()) {
-        const auto isAbove = [](const Corner& corner) { return corner.position.y > 0; };
-        if (facesCamera(triangle) && std::ranges::any_of(triangle, isAbove)) visible.add(triangle);
+        const auto shows = [](const Corner& corner) {
+            const vec2 share = (kFarLeft - behind(corner.position)) / kExtent;
+            return corner.position.y > 0 && share == glm::clamp(share, 0.02f, 0.98f);
+        };
+        if (facesCamera(triangle) && std::ranges::any_of(triangle, shows)) visible.add(triangle);
     }
     return visible;
 }
@@ -184,7 +188,7 @@ void Land::save(const Oven& oven, std::string_view name, const Soil& soil, const
     Image ground(kPixels.x, kPixels.y, [&](vec2 point) { return soil(placeOf(point)); });
     darken(ground, strewn, {glm::mix(Color(1), shade.tint, 0.6f), shade.length}, 1);
     imprint(ground, strewn);
-    darken(ground, standing + rampart() + Tower(2).whole(), shade, 3);
+    darken(ground, standing + rampart() + Tower(3).whole().scaled(kTowerScale), shade, 3);
     ground.save(oven, fmt::format("World/{}Ground", name));
 
     const Shape shaded = shadeTogether({standing}, {.reach = 22, .strength = 0.5f}).front();

@@ -6,10 +6,12 @@ using namespace model;
 
 namespace {
 
-constexpr Paint kMasonry{0x8d97ab};
-constexpr Paint kCoping{0xb9c3d3};
-constexpr Paint kFooting{0x4f5973};
-constexpr Paint kConduit{0x35dcff, 0.85f};
+// Dark and warm, so that the tower stands out against the wall behind it.
+constexpr Paint kMasonry{0x756c6c};
+constexpr Paint kCoping{0x9c9189};
+constexpr Paint kFooting{0x46434f};
+constexpr Paint kConduit{0x2cb8e0, 0.6f};
+constexpr Paint kSpark{0x35dcff, 1};
 constexpr float kBlockLength = 18;
 
 /// Its sides slope, so that they show to a camera that looks along the wall.
@@ -17,14 +19,14 @@ Shape wallBlock(int seed) {
     const float shade = 1 + 0.07f * scatter(seed);
     const Shape foot = box({kBlockLength, 5, 29}, kFooting).tapered({1, 0.9f}).at({0, 2.5f, 0});
     const Shape body = box({kBlockLength - 0.9f, 13, 24}, kMasonry.shaded(shade)).tapered({1, 0.7f}).at({0, 11.5f, 0});
-    const Shape merlon = box({9, 5, 4.6f}, kCoping.shaded(shade)).tapered({0.85f, 0.8f}).at({0, 20, 7});
+    const Shape merlon = box({9, 3.6f, 4.6f}, kCoping.shaded(shade)).tapered({0.85f, 0.8f}).at({0, 19.6f, 6.6f});
     return (foot + body + merlon + merlon.turned({0, 180, 0})).faceted();
 }
 
 Shape electrode(float tip, float size) {
-    const Shape plates = cylinder(5.2f, 1.7f, kGold, 8).at({0, -10, 0}) + cylinder(4.2f, 1.7f, kGold, 8).at({0, -6.4f, 0});
+    const Shape plates = cylinder(5.2f, 1.7f, kBrass, 8).at({0, -10, 0}) + cylinder(4.2f, 1.7f, kBrass, 8).at({0, -6.4f, 0});
     const Shape stem = rod({0, -16, 0}, {}, 1.8f, kDarkSteel, 6, Ends::Open);
-    return (stem + plates + ball(3.5f, kConduit.glowing())).scaled(size).at({0, tip, 0});
+    return (stem + plates + ball(3.5f, kSpark)).scaled(size).at({0, tip, 0});
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ Shape curtain() {
     for (int i = 0; i < kBlocks; ++i) half += wallBlock(i).at({kStart + (i + 0.5f) * kBlockLength, 0, 0});
     const float length = kBlocks * kBlockLength;
     half += box({length, 1, 5}, kDarkSteel).at({kStart + length / 2, 18.4f, 0});
-    half += box({length, 1, 1.6f}, kConduit).at({kStart + length / 2, 19, 0});
+    half += box({length, 1, 1.2f}, kConduit).at({kStart + length / 2, 19, 0});
     return half.paired();
 }
 
@@ -53,7 +55,7 @@ Shape turret() {
                              kFooting, 8);
     const Shape merlons = box({10, 6, 4.6f}, kCoping).at({0, 37, 20.8f}).ring(8);
     const Shape slits = box({2.6f, 9, 2}, kConduit).turned({-9, 0, 0}).at({0, 18, 20.4f}).ring(8);
-    return drum.faceted() + merlons + slits + dome(11, kLightSteel).at({0, 32, 0}) + electrode(kTurretTip, 1.35f);
+    return drum.faceted() + merlons + slits + dome(11, kSteel).at({0, 32, 0}) + electrode(kTurretTip, 1.35f);
 }
 
 Shape rampart() {

@@ -8,7 +8,7 @@
 namespace art::world {
 
 /// Where the posts and the turrets stand along x, from far to near.
-inline constexpr std::array kPostPlaces{212.f, 140.f, 68.f, -68.f, -140.f, -212.f};
+inline constexpr std::array kPostPlaces{200.f, 112.f, -112.f, -200.f};
 inline constexpr std::array kTurretPlaces{290.f, -290.f};
 /// The height of the charged ball on top of each.
 constexpr float kPostTip = 41;

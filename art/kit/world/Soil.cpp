@@ -63,14 +63,14 @@ Wear wearAt(vec2 place, int seed) {
         fromMiddle = std::min(fromMiddle, std::abs(place.x - (start + bend) * (0.12f + 0.88f * ramp(out, -40, 380))));
     }
     const float byWall = std::max(out - 34, std::abs(place.x) - 325);
-    const float worn = merge(merge(fromMiddle - kTrackHalfWidth, byWall, 30), glm::length(place) - 88, 30);
+    const float worn = merge(merge(fromMiddle - kTrackHalfWidth, byWall, 30), glm::length(place) - 98, 30);
     const float rut = bell(fromMiddle - kWheelSpan, 2.3f) * ramp(out, 70, 130) * ramp(grain(place, 60, seed), 0.25f, 0.55f);
     return {worn + 52 * (patches(place, 46, seed + 5) - 0.5f), rut};
 }
 
 Color paved(Color ground, vec2 place, Color stone) {
     constexpr float kCourse = 13.5f;
-    constexpr int kWholeCourses = 5;
+    constexpr int kWholeCourses = 6;
     const float courses = glm::length(place) / kCourse;
     const int course = static_cast<int>(courses);
     if (course > kWholeCourses + 1) return ground;
@@ -78,7 +78,7 @@ Color paved(Color ground, vec2 place, Color stone) {
     const float stones = 4.f * course + 2;
     const float along = turnsOf(place) * stones;
     const int index = course * 100 + static_cast<int>(along);
-    if (chance(index, 1) < (course - kWholeCourses + 1) * 0.4f) return ground;
+    if (chance(index, 1) < (course - kWholeCourses + 0.6f) * 0.5f) return ground;
 
     const vec2 inset = (0.5f - glm::abs(glm::fract(vec2(courses, along)) - 0.5f)) * vec2(kCourse, 21);
     const float inside = std::min(inset.x, inset.y) - 2.2f * grain(place, 7, 3);

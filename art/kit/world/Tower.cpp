@@ -85,10 +85,10 @@ Shape Tower::column() const {
     Shape column = cylinder(8, height + 4, kCharge, 8).at({0, middle, 0});
     column += box({4.6f, height + 4, 4}, kArmour).at({0, middle, 8.4f}).turned({0, 22.5f, 0}).ring(8);
 
-    const int coils = 2 + level / 3 + (level >= 8 ? 1 : 0);
+    const int coils = 2 + level / 3;
     for (int i = 0; i < coils; ++i) {
         const float share = (i + 0.62f) / coils;
-        column += coil(glm::mix(15.5f + 0.3f * level, 11.5f, share), 3.1f).at({0, keepTop + height * share, 0});
+        column += coil(glm::mix(15.5f + 0.3f * level, 11.5f, share), 3.1f + 0.06f * level).at({0, keepTop + height * share, 0});
     }
     return column;
 }
@@ -97,7 +97,7 @@ Shape Tower::crown() const {
     const float lip = coreRadius + 3;
     const Shape cup = lathe({{9, 0}, {10, 3}, {lip, 10, kGold}, {lip + 0.6f, 12.5f}, {lip - 2, 13, kDarkSteel}, {0, 11}},
                             kBrass, 12);
-    return (cup + atCorners(horn(30.f + 2.4f * level).at({0, 8, lip - 1}))).at({0, cupFoot(), 0});
+    return (cup + atCorners(horn(35.f + 2.2f * level).scaled({1.15f, 1, 1.45f}).at({0, 8, lip}))).at({0, cupFoot(), 0});
 }
 
 Shape Tower::core() const {
@@ -110,9 +110,9 @@ Shape Tower::gallery() const {
 }
 
 Shape Tower::outrigger() const {
-    const Shape arm = tube({{{0, -4, 8}, 3}, {{0, -3, 22}, 2.6f}, {{0, 2, 29}, 2.2f}, {{0, 9, 31}, 2}}, kArmour, 5);
+    const Shape arm = tube({{{0, -4, 8}, 3}, {{0, -3, 28}, 2.6f}, {{0, 2, 36}, 2.2f}, {{0, 9, 38}, 2}}, kArmour, 5);
     const Shape lamp = lathe({{2, 0}, {5, 4}, {0, 4}}, kGold) + ball(4.2f, kCharge).at({0, 6.5f, 0});
-    return (arm + lamp.at({0, 8, 31})).at({0, glm::mix(keepTop, cupFoot(), 0.6f), 0});
+    return (arm + lamp.at({0, 8, 38})).at({0, glm::mix(keepTop, cupFoot(), 0.6f), 0});
 }
 
 Shape Tower::ornaments() const {
@@ -120,7 +120,7 @@ Shape Tower::ornaments() const {
     if (level >= 3) all += atCorners(capacitor(16.f + 2.2f * level).at({0, kPlinthTop + level, 35.5f}));
     if (level >= 4) all += gallery();
     if (level >= 6) all += atCorners(outrigger());
-    if (level >= 8) all += horn(26).painted(kGold).turned({38, 0, 0}).at({0, cupFoot() + 3, coreRadius - 3}).ring(4);
+    if (level >= 8) all += horn(26).painted(kGold).turned({52, 0, 0}).at({0, cupFoot() - 2, coreRadius - 3}).ring(4);
     return all;
 }
 

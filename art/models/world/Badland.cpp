@@ -10,9 +10,9 @@ using namespace art::world;
 namespace {
 
 constexpr int kTracks = 2;
-constexpr Paint kSandstone{0xc4744c};
-constexpr Paint kIronstone{0x94503f};
-constexpr Paint kDust{0xdba06c};
+constexpr Paint kSandstone{0xb4805e};
+constexpr Paint kIronstone{0x855a54};
+constexpr Paint kDust{0xd4ad7c};
 constexpr Paint kAdobe{0xc9a27e};
 
 /// Above 0 where the sand has blown off the clay.
@@ -23,13 +23,13 @@ float bareness(vec2 place) {
 Color sand(vec2 place) {
     const float ripple = glm::fract((place.x + place.y * 0.35f + 70 * grain(place, 75, 32)) / 13);
     const float relief = (ramp(ripple, 0, 0.8f) - ramp(ripple, 0.8f, 1) - 0.5f) * ramp(grain(place, 95, 33), 0.35f, 0.65f);
-    return lightened(glm::mix(rgb(0xcf9c6a), rgb(0xbd8560), ramp(patches(place, 120, 34), 0.4f, 0.6f)), 1 + 0.11f * relief);
+    return lightened(glm::mix(rgb(0xcbb284), rgb(0xbba07a), ramp(patches(place, 120, 34), 0.4f, 0.6f)), 1 + 0.11f * relief);
 }
 
 Color clay(vec2 place, float depth) {
     const Cell plate = cells((place + 9 * grain(place, 14, 35)) / 23.f, 2);
     const float crack = ramp(plate.border, 0.1f, 0.02f) * depth;
-    return lightened(rgb(0xb27a5c), 0.95f + 0.1f * plate.shade + 0.05f * bell(plate.border - 0.16f, 0.06f) - 0.27f * crack);
+    return lightened(rgb(0xaa9078), 0.95f + 0.1f * plate.shade + 0.05f * bell(plate.border - 0.16f, 0.06f) - 0.22f * crack);
 }
 
 Color soil(vec2 place) {
@@ -38,10 +38,10 @@ Color soil(vec2 place) {
     Color ground = lightened(sand(place), 1 + 0.05f * bell(bare + 0.008f, 0.008f));
     if (bare > 0) ground = glm::mix(ground, clay(place, ramp(bare, 0, 0.07f)), ramp(bare, 0, 0.01f));
 
-    const Color track = lightened(rgb(0x9e7462), 0.93f + 0.14f * patches(place, 26, 36) - 0.17f * wear.rut);
+    const Color track = lightened(rgb(0x8f7c76), 0.93f + 0.14f * patches(place, 26, 36) - 0.17f * wear.rut);
     ground = glm::mix(track, ground, ramp(wear.edge, -5, 3));
-    ground = glm::mix(ground, rgb(0x7c4f58), 0.55f * outskirts(place));
-    return paved(lightened(ground, 0.96f + 0.08f * grain(place, 2.4f, 37)), place, rgb(0xb5a094));
+    ground = glm::mix(ground, rgb(0x6c566e), 0.55f * outskirts(place));
+    return paved(lightened(ground, 0.96f + 0.08f * grain(place, 2.4f, 37)), place, rgb(0xb8b0b0));
 }
 
 float offTrack(vec2 place) {
@@ -85,9 +85,9 @@ void art::bake(const Oven& oven) {
 
     land.strew([](int seed) { return tuft(8, {0x8a6846}, {0xd8bb78}, seed); }, 1700,
                [](vec2 place) { return offTrack(place) * ramp(grain(place, 60, 38), 0.56f, 0.75f); });
-    land.strew([](int seed) { return rock(2.4f, {0xa8705a}, seed); }, 2600,
+    land.strew([](int seed) { return rock(2.4f, {0x9c8470}, seed); }, 2600,
                [](vec2 place) { return ramp(grain(place, 50, 39), 0.45f, 0.8f); });
-    land.strew([](int seed) { return capped(boulders(6.5f, kIronstone, seed), kSandstone); }, 110, offTrack);
-    land.strew([](int) { return ribcage().scaled(0.2f); }, 18, offTrack);
+    land.strew([](int seed) { return capped(boulders(6.5f, kIronstone, seed), kSandstone); }, 55, offTrack);
+    land.strew([](int) { return ribcage().scaled(0.2f); }, 9, offTrack);
     land.save(oven, "Badland", soil, {rgb(0x9c8cbc), 1.35f});
 }

@@ -32,7 +32,7 @@ Color snow(vec2 place) {
 
 Color ice(vec2 place, float depth) {
     const Cell floe = cells((place + 8 * grain(place, 20, 56)) / 34.f, 4);
-    const Color water = lightened(glm::mix(rgb(0x8fbad8), rgb(0x6499c4), ramp(depth, 0, 0.09f)), 0.97f + 0.07f * floe.shade);
+    const Color water = lightened(glm::mix(rgb(0x9ab9d6), rgb(0x7a9fc6), ramp(depth, 0, 0.09f)), 0.97f + 0.07f * floe.shade);
     const float glint = 0.16f * ramp(grain({place.x - place.y, 0}, 16, 57), 0.55f, 0.62f);
     return lightened(glm::mix(water, rgb(0xcfe6f4), 0.5f * ramp(floe.border, 0.05f, 0.01f) + glint), 1 - 0.14f * bell(depth, 0.012f));
 }
@@ -46,7 +46,7 @@ Color soil(vec2 place) {
     const Color slush = glm::mix(rgb(0x9aa8c2), rgb(0x858698), mud);
     ground = glm::mix(lightened(slush, 1 - 0.1f * wear.rut - 0.07f * ramp(wear.edge, -5, 0)), ground, ramp(wear.edge, -1, 1));
     ground = glm::mix(ground, rgb(0x7f98c4), 0.45f * outskirts(place));
-    return paved(lightened(ground, 0.975f + 0.05f * grain(place, 2.2f, 59)), place, rgb(0x8e98ac));
+    return paved(lightened(ground, 0.975f + 0.05f * grain(place, 2.2f, 59)), place, rgb(0xb4bccb));
 }
 
 float onSnow(vec2 place) {
@@ -75,7 +75,7 @@ void addRuins(Land& land) {
 
 void art::bake(const Oven& oven) {
     const auto rocks = [](int seed) { return snowed(boulders(14, kSlate, seed)); };
-    const auto icicles = [](int seed) { return crystals(30, {0x7fbcec, 0.12f}, seed); };
+    const auto icicles = [](int seed) { return crystals(30, {0x7fc4f8, 0.4f}, seed); };
     const auto sapling = [](int seed) { return fir({0x2c6a5c}, kSnow, seed).scaled(0.5f); };
     Land land;
     addRuins(land);
@@ -95,6 +95,6 @@ void art::bake(const Oven& oven) {
                [](vec2 place) { return onSnow(place) * ramp(grain(place, 50, 60), 0.6f, 0.78f); });
     land.strew([](int seed) { return rock(2.2f, kGranite, seed); }, 900,
                [](vec2 place) { return wearAt(place, kTracks).edge < 0 ? 0.9f : 0.1f * onSnow(place); });
-    land.strew([](int seed) { return snowed(boulders(6.5f, kSlate, seed)); }, 110, onSnow);
+    land.strew([](int seed) { return snowed(boulders(6, kGranite, seed)); }, 65, onSnow);
     land.save(oven, "Snowfield", soil, {rgb(0xa0aed6), 0.95f});
 }

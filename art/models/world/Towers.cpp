@@ -19,19 +19,19 @@ Shape crystal(float size) {
 
 /// A thin hoop with charged beads.
 Shape hoop(float radius) {
-    return torus(radius, 1.1f, kGold, 20, 4) + ball(2.4f, kCharge, 6).at({0, 0, radius}).ring(3);
+    return torus(radius, 1.3f, kGold, 20, 4) + ball(2.4f, kCharge, 6).at({0, 0, radius}).ring(3);
 }
 
 /// From level 5 on, more and more things circle the core.
 Model towerModel(const Tower& tower) {
     const vec3 core{0, tower.coreHeight, 0};
-    const float reach = tower.coreRadius + 21;
+    const float reach = tower.coreRadius + 31;
     Model model;
     model.shade(kShade).bone("Base", {}, {}, tower.whole().turned(kFacing));
     model.bone("Inner", core, "Base").bone("Outer", core, "Base");
     if (tower.level >= 5) model.add("Inner", hoop(reach).turned({10, 0, 0}).at(core));
-    if (tower.level >= 7) model.add("Outer", crystal(4.5f).at({0, -14, reach + 8}).ring(tower.level - 4).at(core));
-    if (tower.level >= 9) model.add("Outer", (hoop(12) + crystal(6).at({0, 5, 0})).at(core + vec3(0, 34, 0)));
+    if (tower.level >= 7) model.add("Outer", crystal(5.5f).at({0, -16, reach + 4}).ring(tower.level - 4).at(core));
+    if (tower.level >= 9) model.add("Outer", (hoop(11) + crystal(7).at({0, 5, 0})).at(core + vec3(0, 42, 0)));
 
     model.socket("Source", core).socket("SourceCenter", core / 2.f);
     model.socket("CoreEdge", core + vec3(0, tower.coreRadius, 0), "Source");

@@ -17,8 +17,8 @@ constexpr Paint kMoss{0x7ba84a};
 Color meadow(vec2 place) {
     const float lushness = patches(place, 190, 1) + 0.16f * outskirts(place);
     const float blades = 0.035f * (grain({place.x * 0.45f, place.y}, 2.6f, 2) - 0.5f);
-    Color grass = glm::mix(rgb(0x8cb04e), rgb(0x74a447), ramp(lushness + blades, 0.44f, 0.46f));
-    grass = glm::mix(grass, rgb(0x5f9545), ramp(lushness + blades, 0.56f, 0.58f));
+    Color grass = glm::mix(rgb(0x8eab56), rgb(0x78a04e), ramp(lushness + blades, 0.44f, 0.46f));
+    grass = glm::mix(grass, rgb(0x65924c), ramp(lushness + blades, 0.56f, 0.58f));
     grass = glm::mix(grass, rgb(0x3c7445), 0.75f * outskirts(place));
     return lightened(grass, 0.9f + 0.12f * grain(place, 34, 3) + 0.08f * grain(place, 5, 4));
 }
@@ -26,7 +26,7 @@ Color meadow(vec2 place) {
 Color soil(vec2 place) {
     const Wear wear = wearAt(place, kTracks);
     const float edge = wear.edge + 7 * (grain({place.x * 0.5f, place.y}, 3, 5) - 0.5f);
-    Color dirt = glm::mix(rgb(0xb89c68), rgb(0xa2855a), ramp(patches(place, 40, 6), 0.46f, 0.56f));
+    Color dirt = glm::mix(rgb(0xb29e72), rgb(0x9f8963), ramp(patches(place, 40, 6), 0.46f, 0.56f));
     dirt = lightened(dirt, 0.96f + 0.08f * grain(place, 3, 7) - 0.15f * wear.rut - 0.14f * ramp(edge, -5, 0));
     const Color verge = glm::mix(meadow(place), rgb(0xa3b356), 0.55f * ramp(edge, 22, 0));
     return paved(glm::mix(dirt, verge, ramp(edge, -0.7f, 0.7f)), place, rgb(0xaeaca2));
@@ -65,7 +65,7 @@ void addGroundCover(Land& land) {
     land.strew([](int seed) { return flowers({0xf4f1e0}, seed); }, 800, inClumps(90, 12));
     land.strew([](int seed) { return flowers({0xb9a4f0}, seed); }, 500, inClumps(70, 14));
     land.strew([](int seed) { return rock(2.3f, {0xb0a692}, seed); }, 1300, [](vec2 place) { return 1.05f - onGrass(place); });
-    land.strew([](int seed) { return boulders(6, kRock, seed); }, 90, onGrass);
+    land.strew([](int seed) { return boulders(6, kRock, seed); }, 55, onGrass);
 }
 
 }  // namespace
@@ -78,12 +78,12 @@ void art::bake(const Oven& oven) {
     land.border(shrub, 280, 305, 52);
     land.border(mossyRocks, 284, 310, 135);
     land.border(tree, 312, 350, 52);
-    land.border(tree, 365, 410, 54);
+    land.border(tree, 365, 410, 60);
     land.border(cliff, 445, 490, 74);
     land.border(shrub, -280, -312, 44);
     land.border(mossyRocks, -285, -310, 150);
     land.border(tree, -345, -385, 50);
-    land.border(tree, -405, -450, 62);
+    land.border(tree, -410, -450, 74);
     addGroundCover(land);
     land.save(oven, "Valley", soil, {rgb(0x93a6c0), 0.85f});
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/tower/ArkonScript.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -26,10 +27,20 @@ void ArkonModelLoad::Scale() { object().setLocalScale(ArkonScript::instance->Sca
 
 void ArkonModelLoad::LoadTexture() {
     skinName = SkinMenu::currentSkin;
+    TintAura(auraColors.at(static_cast<std::size_t>(skinName)));
     const auto body = object().getInTree<engine::MeshRenderer>();
     if (!body) return;
     const std::string path = fmt::format("Arkon/Materials/{}/defaultSkinTowerLevel01-10Tex", SkinKey(skinName));
     body->material()->texture = engine::load<engine::Texture>(path);
+}
+
+void ArkonModelLoad::TintAura(const engine::Color& color) {
+    glowEffect->material()->color = color;
+    for (const auto& emitter : lightningSourcePSgroup->getAllInTree<engine::ParticleSystem>()) {
+        auto& settings = emitter->settings;
+        settings.color = engine::withAlpha(color, settings.color.a);
+        if (settings.otherColor) settings.otherColor = glm::mix(color, engine::kWhite, 0.6f);
+    }
 }
 
 void ArkonModelLoad::UnLoadTexture() {

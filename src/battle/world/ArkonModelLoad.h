@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "progression/skins/SkinNames.h"
 
@@ -15,6 +18,7 @@ public:
     engine::Ref<engine::SceneObject> lightningSource;  ///< Where bolts start; the glow emitters are below it.
     engine::Ref<engine::Renderer> glowEffect;
     engine::Ref<engine::SceneObject> lightningSourcePSgroup;  ///< Hiding it hides all the emitters.
+    std::vector<engine::Color> auraColors;  ///< Of the glow and the emitters, by skin.
 
     void onStart() override;
 
@@ -31,6 +35,8 @@ public:
     void Spin() {}
 
 private:
+    void TintAura(const engine::Color& color);
+
     SkinNames skinName = SkinNames::defaultSkin;
 };
 

@@ -23,7 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kWallPath = "Wall/PreFabs/WallLevel1";
-constexpr int kPosts = 6;
+constexpr int kPosts = 4;
 constexpr int kTurrets = 2;
 constexpr int kDebrisKinds = 4;
 /// Of the shell as modelled. The arcs are as fine as its units are small.
@@ -35,7 +35,7 @@ std::string towerPath(int level) { return fmt::format("Arkon/TowerLevel0{}New", 
 Ref<Renderer> addCoreGlow(SceneObject& source, float coreRadius) {
     const auto arcs = Material::make(Shader::Electricity, {}, kPowerColor);
     SceneObject& shell = addModel(source, "Models/World/CoreGlow", arcs);
-    shell.setLocalScale(coreRadius / kShellModelRadius * 1.3f);
+    shell.setLocalScale(coreRadius / kShellModelRadius * 1.2f);
     return shell.getInTree<Renderer>();
 }
 
@@ -52,6 +52,7 @@ void buildTowerModel(SceneObject& root, int level) {
     tower.glowEffect = addCoreGlow(source, source.child("CoreEdge").localPosition().y);
     tower.lightningSourcePSgroup = source.addChild("Emitters");
     addTowerGlow(*tower.lightningSourcePSgroup);
+    tower.auraColors = {kPowerColor, rgb(0x7cc8ff), rgb(0xf060ff), rgb(0xffa028), rgb(0x66ff40)};
 }
 
 /// What stops enemies at the wall and at the tower's plinth; or, a little further out, tells them they have arrived.
@@ -62,7 +63,7 @@ void addBarrier(SceneObject& root, bool isTrigger) {
     const float height = isTrigger ? 400 : 26;
     const float depth = 100;  // Nothing slips underneath.
     addBoxCollider(barrier, {900, height + depth, 2 * (12 + margin)}, {0, (height - depth) / 2, 0}).isTrigger = isTrigger;
-    addCapsuleCollider(barrier, 41 + margin, 160).isTrigger = isTrigger;
+    addCapsuleCollider(barrier, 48 + margin, 180).isTrigger = isTrigger;
 }
 
 void buildWall(SceneObject& root) {
@@ -103,10 +104,10 @@ Ref<Template> wall() { return templates().obtain(kWallPath, buildWall); }
 SceneObject& addTowerWreck(SceneObject& parent) {
     SceneObject& wreck = parent.addChild("Wreck");
     wreck.setActive(false);
-    wreck.setLocalScale(fieldScale());
+    wreck.setLocalScale(kTowerScale * fieldScale());
     addModel(wreck, "Models/World/Wreck");
     addWreckSmoke(wreck.addChild("Smoke", {0, 40, 0}), 2);
-    addBurning(wreck.addChild("Fire", {-4, 32, 4}), 1.3f);
+    addBurning(wreck.addChild("Fire", {-4, 32, 4}), 1.1f);
     return wreck;
 }
 

@@ -6,6 +6,8 @@
 namespace arkon::content {
 
 inline constexpr int kTowerLevels = 9;
+/// The size of the tower on a tablet's field, as in the balance settings. The wreck is made to match.
+inline constexpr float kTowerScale = 1.2f;
 
 /// "Arkon/TowerLevel01New" to "Arkon/TowerLevel09New"; the root has an ArkonModelLoad.
 engine::Ref<engine::Template> towerModel(int level);
