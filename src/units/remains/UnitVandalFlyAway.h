@@ -1,0 +1,25 @@
+#pragma once
+
+#include "units/remains/IDeathView.h"
+
+namespace arkon {
+
+/// A body that is flung away from the tower and fades. Its object has a Body.
+class UnitVandalFlyAway : public engine::Component, public IDeathView {
+public:
+    float time = 7;  ///< Seconds that it lasts.
+
+    bool IsStart() const override { return isStart; }
+    bool Dead() const override { return dead; }
+    engine::SceneObject& DeathView() const override { return object(); }
+    void ShowDeath() override;
+    void Die() override;
+
+private:
+    void BeginPhase();
+
+    bool isStart = false;
+    bool dead = false;
+};
+
+}  // namespace arkon
