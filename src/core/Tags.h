@@ -9,6 +9,9 @@ namespace arkon::tags {
 inline constexpr std::string_view kUnit = "AiController";
 inline constexpr std::string_view kWounded = "AiControllerWounded";
 inline constexpr std::string_view kDefense = "AiDefense";
+inline constexpr std::string_view kWave = "Wave";  ///< Waves and groups.
+inline constexpr std::string_view kWeapon = "weapon";
+inline constexpr std::string_view kEnemyWeapon = "AiWeapon";
 inline constexpr std::string_view kGround = "Ground";
 inline constexpr std::string_view kWall = "Wall";
 inline constexpr std::string_view kShield = "Shield";
