@@ -55,8 +55,8 @@ void cover(const Triangle& triangle, Flatten flatten, Visit visit) {
     const glm::mat2 sides(b - a, c - a);
     if (std::abs(glm::determinant(sides)) < 0.01f) return;
     const glm::mat2 toShares = glm::inverse(sides);
-    const vec3 pixelsPerShare = std::abs(glm::determinant(sides)) /
-                                vec3(glm::distance(b, c), glm::distance(a, c), glm::distance(a, b));
+    const vec3 pixelsPerShare =
+        std::abs(glm::determinant(sides)) / vec3(glm::distance(b, c), glm::distance(a, c), glm::distance(a, b));
     const glm::ivec2 low = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
     const glm::ivec2 high = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), kPixels - 1);
     for (int y = low.y; y <= high.y; ++y) {
@@ -124,10 +124,12 @@ void imprint(Image& ground, const Shape& shape) {
     for (const Triangle& triangle : seen) {
         glm::mat3 colours;
         for (int i = 0; i < 3; ++i) {
-            colours[i] = triangle[i].paint.rgb() * (0.72f + 0.38f * std::max(glm::dot(triangle[i].normal, sunward), 0.f));
+            colours[i] =
+                triangle[i].paint.rgb() * (0.72f + 0.38f * std::max(glm::dot(triangle[i].normal, sunward), 0.f));
         }
         cover(triangle, behind, [&](int x, int y, vec3 shares, float covered) {
-            ground.at(x, y) = glm::mix(ground.at(x, y), Color(colours * shares / (shares.x + shares.y + shares.z), 1), covered);
+            ground.at(x, y) =
+                glm::mix(ground.at(x, y), Color(colours * shares / (shares.x + shares.y + shares.z), 1), covered);
         });
     }
 }
@@ -192,7 +194,10 @@ void Land::save(const Oven& oven, std::string_view name, const Soil& soil, const
     ground.save(oven, fmt::format("World/{}Ground", name));
 
     const Shape shaded = shadeTogether({standing}, {.reach = 22, .strength = 0.5f}).front();
-    Model().part("Scenery", visibleSide(shaded)).shade({.strength = 0}).save(oven, fmt::format("Models/World/{}", name));
+    Model()
+        .part("Scenery", visibleSide(shaded))
+        .shade({.strength = 0})
+        .save(oven, fmt::format("Models/World/{}", name));
 }
 
 }  // namespace art::world

@@ -37,8 +37,10 @@ Shape capped(const Shape& shape, Paint cap, float steepest) {
 }
 
 Shape rock(float size, Paint paint, int seed) {
-    const Shape lump = lathe({{0.9f, -0.1f}, {1, 0.4f}, {0.62f, 0.9f}, {0, 1.02f}}, paint.shaded(1 + 0.08f * scatter(seed)), 6);
-    return lump.scaled(size * vec3(1 + 0.25f * scatter(seed, 1), 1 + 0.2f * scatter(seed, 2), 1)).roughened(size * 0.16f, seed);
+    const Shape lump =
+        lathe({{0.9f, -0.1f}, {1, 0.4f}, {0.62f, 0.9f}, {0, 1.02f}}, paint.shaded(1 + 0.08f * scatter(seed)), 6);
+    return lump.scaled(size * vec3(1 + 0.25f * scatter(seed, 1), 1 + 0.2f * scatter(seed, 2), 1))
+        .roughened(size * 0.16f, seed);
 }
 
 Shape boulders(float size, Paint paint, int seed) {
@@ -47,8 +49,13 @@ Shape boulders(float size, Paint paint, int seed) {
 }
 
 Shape crag(float radius, float height, Paint light, Paint dark, int seed) {
-    const Shape pillar = lathe({{1.2f, -0.05f}, {1, 0.25f, light}, {0.97f, 0.5f, dark}, {0.86f, 0.62f, light},
-                                {0.88f, 0.93f}, {0.74f, 1}, {0, 1.02f}},
+    const Shape pillar = lathe({{1.2f, -0.05f},
+                                {1, 0.25f, light},
+                                {0.97f, 0.5f, dark},
+                                {0.86f, 0.62f, light},
+                                {0.88f, 0.93f},
+                                {0.74f, 1},
+                                {0, 1.02f}},
                                dark, 7);
     return pillar.scaled({radius, height * (1 + 0.2f * scatter(seed)), radius}).roughened(radius * 0.09f, seed);
 }
@@ -57,14 +64,16 @@ Shape crystals(float height, Paint paint, int seed) {
     const Shape spike = lathe({{0.13f, 0}, {0.19f, 0.7f}, {0, 1}}, paint, 5).scaled(height).faceted();
     Shape cluster = spike.turned({8, 0, 0});
     for (int i = 0; i < 4; ++i) {
-        cluster += around(spike.scaled(0.55f + 0.15f * scatter(i, seed)).turned({28, 0, 0}), height * 0.14f, i, 4, seed);
+        cluster +=
+            around(spike.scaled(0.55f + 0.15f * scatter(i, seed)).turned({28, 0, 0}), height * 0.14f, i, 4, seed);
     }
     return graded(cluster, paint.shaded(0.65f), paint.mixed(kWhite.glowing(paint.glow), 0.55f), height);
 }
 
 Shape leafyTree(Paint leaves, int seed) {
     Shape tree = lathe({{6.5f, 0}, {4, 6}, {3.2f, 34}}, kBark, 5) + foliage(21, leaves, seed).at({0, 52, 0});
-    for (int i = 0; i < 3; ++i) tree += around(foliage(15, leaves.shaded(0.92f), seed + i + 1).at({0, 37, 0}), 15, i, 3, seed);
+    for (int i = 0; i < 3; ++i)
+        tree += around(foliage(15, leaves.shaded(0.92f), seed + i + 1).at({0, 37, 0}), 15, i, 3, seed);
     return tree;
 }
 
@@ -84,17 +93,21 @@ Shape fir(Paint needles, Paint tips, int seed) {
 }
 
 Shape deadTree(Paint bark, int seed) {
-    Shape tree = tube({{{0, -2, 0}, 6}, {{1, 10, 0}, 3.6f}, {{-2, 30, 2}, 2.8f}, {{3, 56, -1}, 0.5f}}, bark, 5, Ends::Open);
+    Shape tree =
+        tube({{{0, -2, 0}, 6}, {{1, 10, 0}, 3.6f}, {{-2, 30, 2}, 2.8f}, {{3, 56, -1}, 0.5f}}, bark, 5, Ends::Open);
     const Shape branch = tube({{{}, 2.2f}, {{1, 5, 11}, 1.6f}, {{-1, 20, 17}, 0.3f}}, bark, 4, Ends::Open);
-    for (int i = 0; i < 4; ++i) tree += around(branch.scaled(1.1f - 0.15f * i).at({0, 15.f + 7 * i, 0}), 0, i * 3, 8, seed);
+    for (int i = 0; i < 4; ++i)
+        tree += around(branch.scaled(1.1f - 0.15f * i).at({0, 15.f + 7 * i, 0}), 0, i * 3, 8, seed);
     return graded(tree, bark, bark.shaded(1.5f), 56);
 }
 
 Shape cactus(Paint paint, int seed) {
-    const Shape arm = tube({{{}, 3}, {{0, 1, 9}, 3.2f}, {{0, 6, 12}, 3.3f}, {{0, 15, 12}, 3}, {{0, 17.5f, 12}, 1.2f}}, paint, 5);
+    const Shape arm =
+        tube({{{}, 3}, {{0, 1, 9}, 3.2f}, {{0, 6, 12}, 3.3f}, {{0, 15, 12}, 3}, {{0, 17.5f, 12}, 1.2f}}, paint, 5);
     const Shape stem = lathe({{4.4f, 0}, {5.2f, 22}, {4.4f, 38}, {0, 42}}, paint, 6);
     const Shape plant = stem + arm.at({0, 13, 0}) + arm.turned({0, 170, 0}).at({0, 19 + 3 * scatter(seed), 0});
-    return graded(plant.faceted(), paint.shaded(0.75f), paint.shaded(1.2f), 40) + ball(2.2f, {0xff7aa8}, 5).at({0, 42, 0});
+    return graded(plant.faceted(), paint.shaded(0.75f), paint.shaded(1.2f), 40) +
+           ball(2.2f, {0xff7aa8}, 5).at({0, 42, 0});
 }
 
 Shape tuft(float height, Paint root, Paint tip, int seed) {
@@ -129,7 +142,8 @@ Shape brokenWall(int length, int courses, Paint stone, int seed) {
         for (int i = 0; i < length - course; ++i) {
             const int block = seed + course * length + i;
             if (course == courses - 1 && scatter(block, 1) > 0.3f) continue;
-            wall += stoneBlock({11, 8.6f, 15}, stone, block).at({0, 4.3f + 9 * course, 16 * (i + (course - length + 1) / 2.f)});
+            wall += stoneBlock({11, 8.6f, 15}, stone, block)
+                        .at({0, 4.3f + 9 * course, 16 * (i + (course - length + 1) / 2.f)});
         }
     }
     return wall;
@@ -139,7 +153,10 @@ Shape arch(Paint stone) {
     constexpr float kSpan = 21;
     constexpr int kWedges = 7;
     Shape gate;
-    for (int i = 0; i < 6; ++i) gate += stoneBlock({14, 10.5f, 13}, stone, i).at({0, 5.f + 11 * (i / 2), i % 2 == 0 ? kSpan : -kSpan});
+    for (int i = 0; i < 3; ++i) {
+        for (const int side : {-1, 1})
+            gate += stoneBlock({14, 10.5f, 13}, stone, i * side).at({0, 5 + 11 * i, kSpan * side});
+    }
     for (int i = 0; i < kWedges; ++i) {
         const Shape wedge = stoneBlock({14, 12, 8}, stone, i + 6).tapered({1, 1.45f}).at({0, kSpan, 0});
         gate += wedge.turned({180 * (i + 0.5f) / kWedges - 90, 0, 0}).at({0, 32, 0});
@@ -148,12 +165,15 @@ Shape arch(Paint stone) {
 }
 
 Shape ribcage() {
-    const Shape rib = tube({{{17, -2, 0}, 1.2f}, {{20, 13, 0}, 2.4f}, {{12, 27, 0}, 2.6f}, {{0, 31, 0}, 2.2f}}, kBone, 4, Ends::Open);
-    Shape beast = tube({{{0, 0, -62}, 1}, {{0, 19, -38}, 3}, {{0, 31, 0}, 3.6f}, {{0, 23, 32}, 3}, {{0, 10, 46}, 3}}, kBone, 5);
+    const Shape rib =
+        tube({{{17, -2, 0}, 1.2f}, {{20, 13, 0}, 2.4f}, {{12, 27, 0}, 2.6f}, {{0, 31, 0}, 2.2f}}, kBone, 4, Ends::Open);
+    Shape beast =
+        tube({{{0, 0, -62}, 1}, {{0, 19, -38}, 3}, {{0, 31, 0}, 3.6f}, {{0, 23, 32}, 3}, {{0, 10, 46}, 3}}, kBone, 5);
     for (int i = -2; i <= 2; ++i) beast += rib.paired().scaled(1 - 0.07f * i * i).at({0, 0, 13.f * i});
     const Shape tusk = tube({{{8, 13, 0}, 3}, {{19, 17, 2}, 2.4f}, {{22, 28, 8}, 0.3f}}, kBone, 4, Ends::Open);
     const Shape eye = ball(3.2f, kBlack, 5).at({7, 10, 8});
-    return beast + (box({19, 16, 26}, kBone, 4).tapered({0.8f, 0.8f}).at({0, 7, 6}) + (tusk + eye).paired()).at({0, 0, 50});
+    return beast +
+           (box({19, 16, 26}, kBone, 4).tapered({0.8f, 0.8f}).at({0, 7, 6}) + (tusk + eye).paired()).at({0, 0, 50});
 }
 
 Shape tankTrap() {

@@ -24,7 +24,8 @@ Shape wallBlock(int seed) {
 }
 
 Shape electrode(float tip, float size) {
-    const Shape plates = cylinder(5.2f, 1.7f, kBrass, 8).at({0, -10, 0}) + cylinder(4.2f, 1.7f, kBrass, 8).at({0, -6.4f, 0});
+    const Shape plates =
+        cylinder(5.2f, 1.7f, kBrass, 8).at({0, -10, 0}) + cylinder(4.2f, 1.7f, kBrass, 8).at({0, -6.4f, 0});
     const Shape stem = rod({0, -16, 0}, {}, 1.8f, kDarkSteel, 6, Ends::Open);
     return (stem + plates + ball(3.5f, kSpark)).scaled(size).at({0, tip, 0});
 }
@@ -43,15 +44,28 @@ Shape curtain() {
 }
 
 Shape post() {
-    const Shape pier = lathe({{18.5f, 0}, {17.5f, 6, kMasonry}, {15.5f, 6.5f}, {13, 21, kCoping}, {15, 22}, {14.5f, 25.5f},
-                              {11.5f, 26.5f, kFooting}, {0, 27}},
+    const Shape pier = lathe({{18.5f, 0},
+                              {17.5f, 6, kMasonry},
+                              {15.5f, 6.5f},
+                              {13, 21, kCoping},
+                              {15, 22},
+                              {14.5f, 25.5f},
+                              {11.5f, 26.5f, kFooting},
+                              {0, 27}},
                              kFooting, 6);
     return pier.faceted() + electrode(kPostTip, 1);
 }
 
 Shape turret() {
-    const Shape drum = lathe({{28, 0}, {27, 7, kMasonry}, {24, 8}, {21, 27, kCoping}, {25, 30}, {25, 34}, {20, 34, kFooting},
-                              {20, 32}, {0, 32}},
+    const Shape drum = lathe({{28, 0},
+                              {27, 7, kMasonry},
+                              {24, 8},
+                              {21, 27, kCoping},
+                              {25, 30},
+                              {25, 34},
+                              {20, 34, kFooting},
+                              {20, 32},
+                              {0, 32}},
                              kFooting, 8);
     const Shape merlons = box({10, 6, 4.6f}, kCoping).at({0, 37, 20.8f}).ring(8);
     const Shape slits = box({2.6f, 9, 2}, kConduit).turned({-9, 0, 0}).at({0, 18, 20.4f}).ring(8);

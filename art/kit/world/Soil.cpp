@@ -14,7 +14,8 @@ class NoiseTable {
 public:
     NoiseTable() {
         for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) values.push_back(noise(vec2(x, y) / kStep, 0, static_cast<int>(kSide / kStep)));
+            for (int x = 0; x < kSide; ++x)
+                values.push_back(noise(vec2(x, y) / kStep, 0, static_cast<int>(kSide / kStep)));
         }
     }
 
@@ -64,7 +65,8 @@ Wear wearAt(vec2 place, int seed) {
     }
     const float byWall = std::max(out - 34, std::abs(place.x) - 325);
     const float worn = merge(merge(fromMiddle - kTrackHalfWidth, byWall, 30), glm::length(place) - 98, 30);
-    const float rut = bell(fromMiddle - kWheelSpan, 2.3f) * ramp(out, 70, 130) * ramp(grain(place, 60, seed), 0.25f, 0.55f);
+    const float rut =
+        bell(fromMiddle - kWheelSpan, 2.3f) * ramp(out, 70, 130) * ramp(grain(place, 60, seed), 0.25f, 0.55f);
     return {worn + 52 * (patches(place, 46, seed + 5) - 0.5f), rut};
 }
 

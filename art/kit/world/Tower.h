@@ -15,7 +15,7 @@ public:
     model::Shape keep() const;
     /// The ribbed column and its coils.
     model::Shape column() const;
-    /// The cup that holds the core, and the horns round it.
+    /// The cup that holds the core, between two horns that stand toward +z and -z.
     model::Shape crown() const;
     model::Shape core() const;
     /// What the levels add, one after another.

@@ -22,14 +22,17 @@ float bareness(vec2 place) {
 
 Color sand(vec2 place) {
     const float ripple = glm::fract((place.x + place.y * 0.35f + 70 * grain(place, 75, 32)) / 13);
-    const float relief = (ramp(ripple, 0, 0.8f) - ramp(ripple, 0.8f, 1) - 0.5f) * ramp(grain(place, 95, 33), 0.35f, 0.65f);
-    return lightened(glm::mix(rgb(0xcbb284), rgb(0xbba07a), ramp(patches(place, 120, 34), 0.4f, 0.6f)), 1 + 0.11f * relief);
+    const float relief =
+        (ramp(ripple, 0, 0.8f) - ramp(ripple, 0.8f, 1) - 0.5f) * ramp(grain(place, 95, 33), 0.35f, 0.65f);
+    return lightened(glm::mix(rgb(0xcbb284), rgb(0xbba07a), ramp(patches(place, 120, 34), 0.4f, 0.6f)),
+                     1 + 0.11f * relief);
 }
 
 Color clay(vec2 place, float depth) {
     const Cell plate = cells((place + 9 * grain(place, 14, 35)) / 23.f, 2);
     const float crack = ramp(plate.border, 0.1f, 0.02f) * depth;
-    return lightened(rgb(0xaa9078), 0.95f + 0.1f * plate.shade + 0.05f * bell(plate.border - 0.16f, 0.06f) - 0.22f * crack);
+    return lightened(rgb(0xaa9078),
+                     0.95f + 0.1f * plate.shade + 0.05f * bell(plate.border - 0.16f, 0.06f) - 0.22f * crack);
 }
 
 Color soil(vec2 place) {

@@ -32,19 +32,23 @@ Color snow(vec2 place) {
 
 Color ice(vec2 place, float depth) {
     const Cell floe = cells((place + 8 * grain(place, 20, 56)) / 34.f, 4);
-    const Color water = lightened(glm::mix(rgb(0x9ab9d6), rgb(0x7a9fc6), ramp(depth, 0, 0.09f)), 0.97f + 0.07f * floe.shade);
+    const Color water =
+        lightened(glm::mix(rgb(0x9ab9d6), rgb(0x7a9fc6), ramp(depth, 0, 0.09f)), 0.97f + 0.07f * floe.shade);
     const float glint = 0.16f * ramp(grain({place.x - place.y, 0}, 16, 57), 0.55f, 0.62f);
-    return lightened(glm::mix(water, rgb(0xcfe6f4), 0.5f * ramp(floe.border, 0.05f, 0.01f) + glint), 1 - 0.14f * bell(depth, 0.012f));
+    return lightened(glm::mix(water, rgb(0xcfe6f4), 0.5f * ramp(floe.border, 0.05f, 0.01f) + glint),
+                     1 - 0.14f * bell(depth, 0.012f));
 }
 
 Color soil(vec2 place) {
     const Wear wear = wearAt(place, kTracks);
     Color ground = lightened(snow(place), 1 + 0.06f * bell(wear.edge - 3, 3.5f));
-    if (const float depth = iciness(place, wear); depth > 0) ground = glm::mix(ground, ice(place, depth), ramp(depth, 0, 0.005f));
+    if (const float depth = iciness(place, wear); depth > 0)
+        ground = glm::mix(ground, ice(place, depth), ramp(depth, 0, 0.005f));
 
     const float mud = ramp(patches(place, 30, 58) + 0.2f * wear.rut + 0.1f * ramp(wear.edge, -4, -20), 0.54f, 0.66f);
     const Color slush = glm::mix(rgb(0x9aa8c2), rgb(0x858698), mud);
-    ground = glm::mix(lightened(slush, 1 - 0.1f * wear.rut - 0.07f * ramp(wear.edge, -5, 0)), ground, ramp(wear.edge, -1, 1));
+    ground = glm::mix(lightened(slush, 1 - 0.1f * wear.rut - 0.07f * ramp(wear.edge, -5, 0)), ground,
+                      ramp(wear.edge, -1, 1));
     ground = glm::mix(ground, rgb(0x7f98c4), 0.45f * outskirts(place));
     return paved(lightened(ground, 0.975f + 0.05f * grain(place, 2.2f, 59)), place, rgb(0xb4bccb));
 }

@@ -58,7 +58,8 @@ Shape plate(int seed) {
 
 Shape wreck() {
     const Tower tower(3);
-    const Shape stump = tower.keep().cut({0, 36, 0}, glm::normalize(vec3(-0.5f, 1, 0.3f))).roughened(1.3f, 1).twoSided();
+    const Shape stump =
+        tower.keep().cut({0, 36, 0}, glm::normalize(vec3(-0.5f, 1, 0.3f))).roughened(1.3f, 1).twoSided();
     Shape ruin = tower.plinth() + stump + disc(22, kBlack).at({0, 19, 0});
     ruin += tower.column().at({0, -tower.keepTop, 0}).roughened(0.9f, 2).turned({-48, -20, 0}).at({2, 20, -2});
     ruin += coil(14, 3.1f).turned({20, 0, 12}).at({-34, 6, 46}) + horn(40).turned({75, 40, 80}).at({-42, 4, -34});
@@ -67,7 +68,11 @@ Shape wreck() {
     for (int i = 0; i < 12; ++i) {
         const vec3 tumble = vec3(scatter(i, 1), scatter(i, 2), scatter(i, 3)) * 35.f;
         const vec3 around{0, 30.f * i + 10 * scatter(i, 4), 0};
-        ruin += plate(i).scaled(0.9f + 0.3f * scatter(i, 5)).turned(tumble).at({0, 3, 54 + 12 * scatter(i, 6)}).turned(around);
+        ruin += plate(i)
+                    .scaled(0.9f + 0.3f * scatter(i, 5))
+                    .turned(tumble)
+                    .at({0, 3, 54 + 12 * scatter(i, 6)})
+                    .turned(around);
         embers += ball(3.4f, kEnemyGlow, 5).roughened(1, i).at({0, 21, 11 + 7 * scatter(i, 7)}).turned(around);
     }
     return burnt(ruin) + embers;
@@ -85,6 +90,9 @@ void art::bake(const Oven& oven) {
     const std::array debris{plate(1), coil(8, 2.6f).cut({3, 0, 0}, kRight), horn(22).at({0, -11, -3}),
                             box({9, 10, 12}, kSteel, 1).roughened(2.4f, 3)};
     for (size_t i = 0; i < debris.size(); ++i) {
-        Model().part("Piece", burnt(debris[i])).shade({.strength = 0}).save(oven, fmt::format("Models/World/Debris{}", i));
+        Model()
+            .part("Piece", burnt(debris[i]))
+            .shade({.strength = 0})
+            .save(oven, fmt::format("Models/World/Debris{}", i));
     }
 }

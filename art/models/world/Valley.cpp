@@ -50,21 +50,25 @@ void addRuins(Land& land) {
     land.put(capped(arch(kMarble), kMoss, 0.9f).turned({0, -14, 0}), {304, 205}, 46);
     land.put(brokenWall(4, 3, kMarble, 1).turned({0, -8, 0}), {298, 266}, 36);
     land.put(brokenColumn(kMarble, 2), {290, 146}, 26);
-    for (int i = 0; i < 3; ++i) land.put(brokenColumn(kMarble, i + 5).turned({0, 100.f * i, 0}), {292 + 5 * i, -190 - 48 * i}, 30);
+    for (int i = 0; i < 3; ++i)
+        land.put(brokenColumn(kMarble, i + 5).turned({0, 100.f * i, 0}), {292 + 5 * i, -190 - 48 * i}, 30);
     land.put(brokenWall(5, 2, kMarble, 9).turned({0, 10, 0}), {-292, -215}, 48);
     land.put(brokenColumn(kMarble, 4), {-304, 250}, 30);
 }
 
 void addGroundCover(Land& land) {
     const auto inClumps = [](float size, int seed) {
-        return [=](vec2 place) { return onGrass(place) * ramp(grain(place, size, seed) + 0.12f * outskirts(place), 0.56f, 0.74f); };
+        return [=](vec2 place) {
+            return onGrass(place) * ramp(grain(place, size, seed) + 0.12f * outskirts(place), 0.56f, 0.74f);
+        };
     };
     land.strew([](int seed) { return tuft(7, {0x5a9042}, {0xa5c95c}, seed); }, 7000, inClumps(55, 8));
     land.strew([](int seed) { return tuft(8, {0x679a44}, {0xb3cc60}, seed); }, 5000,
                [](vec2 place) { return bell(wearAt(place, kTracks).edge - 2, 3.5f); });
     land.strew([](int seed) { return flowers({0xf4f1e0}, seed); }, 800, inClumps(90, 12));
     land.strew([](int seed) { return flowers({0xb9a4f0}, seed); }, 500, inClumps(70, 14));
-    land.strew([](int seed) { return rock(2.3f, {0xb0a692}, seed); }, 1300, [](vec2 place) { return 1.05f - onGrass(place); });
+    land.strew([](int seed) { return rock(2.3f, {0xb0a692}, seed); }, 1300,
+               [](vec2 place) { return 1.05f - onGrass(place); });
     land.strew([](int seed) { return boulders(6, kRock, seed); }, 55, onGrass);
 }
 

@@ -23,7 +23,9 @@ void ArkonModelLoad::onStart() {
     glowEffect->object().setRotation(engine::fromEuler(kGlowTilt));
 }
 
-void ArkonModelLoad::Scale() { object().setLocalScale(ArkonScript::instance->Scale()); }
+void ArkonModelLoad::Scale() {
+    object().setLocalScale(ArkonScript::instance->Scale());
+}
 
 void ArkonModelLoad::LoadTexture() {
     skinName = SkinMenu::currentSkin;

@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::SceneObject> lightningSource;  ///< Where bolts start; the glow emitters are below it.
     engine::Ref<engine::Renderer> glowEffect;
     engine::Ref<engine::SceneObject> lightningSourcePSgroup;  ///< Hiding it hides all the emitters.
-    std::vector<engine::Color> auraColors;  ///< Of the glow and the emitters, by skin.
+    std::vector<engine::Color> auraColors;                    ///< Of the glow and the emitters, by skin.
 
     void onStart() override;
 

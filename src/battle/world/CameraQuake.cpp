@@ -12,7 +12,9 @@ void CameraQuake::onStart() {
     resetAngle = object().rotation();
 }
 
-void CameraQuake::Quake(float qTime, float qAmpl, float freq) { instance->AddQuake(qTime, qAmpl, freq); }
+void CameraQuake::Quake(float qTime, float qAmpl, float freq) {
+    instance->AddQuake(qTime, qAmpl, freq);
+}
 
 void CameraQuake::AddQuake(float qTime, float qAmpl, float freq) {
     engine::logInfo("AddQuake Qtime = {}  ampl = {}  freq = {}", qTime, qAmpl, freq);

@@ -47,13 +47,16 @@ void CameraRotate::StepTowardTarget() {
     const float share = engine::clamp01(speedCamera * engine::frameTime());
     const auto [position, rotation] = Pose::Of(object());
     const glm::quat nearerTwin = glm::dot(rotation, follow.rotation) < 0 ? -follow.rotation : follow.rotation;
-    const Pose eased{glm::mix(position, follow.position, share), glm::normalize(glm::lerp(rotation, nearerTwin, share))};
+    const Pose eased{glm::mix(position, follow.position, share),
+                     glm::normalize(glm::lerp(rotation, nearerTwin, share))};
     eased.GiveTo(object());
 }
 
 void CameraRotate::StepAlongCurves() {
-    for (int i = 0; i < std::ssize(positionCurve); ++i) follow.position[i] = positionCurve[i].evaluate(curveCurrentTime);
-    for (int i = 0; i < std::ssize(rotationCurve); ++i) follow.rotation[i] = rotationCurve[i].evaluate(curveCurrentTime);
+    for (int i = 0; i < std::ssize(positionCurve); ++i)
+        follow.position[i] = positionCurve[i].evaluate(curveCurrentTime);
+    for (int i = 0; i < std::ssize(rotationCurve); ++i)
+        follow.rotation[i] = rotationCurve[i].evaluate(curveCurrentTime);
     follow.rotation = glm::normalize(follow.rotation);
     follow.GiveTo(object());
     curveCurrentTime += engine::frameTime();
@@ -100,15 +103,21 @@ void CameraRotate::TurnOff() {
     turnOn = false;
 }
 
-glm::vec3 CameraRotate::CurrentPosition() { return instance->object().position(); }
+glm::vec3 CameraRotate::CurrentPosition() {
+    return instance->object().position();
+}
 
 glm::vec3 CameraRotate::FindVector3(glm::vec3 start, glm::vec3 end, float percent) {
     return start + (end - start) * percent;
 }
 
-void CameraRotate::Follow(glm::vec3 axes) { follow = start.Swung(around, axes); }
+void CameraRotate::Follow(glm::vec3 axes) {
+    follow = start.Swung(around, axes);
+}
 
-void CameraRotate::GenerateNewPosition(glm::vec2 axes, float time) { GenerateNewPosition(std::span(&axes, 1), time); }
+void CameraRotate::GenerateNewPosition(glm::vec2 axes, float time) {
+    GenerateNewPosition(std::span(&axes, 1), time);
+}
 
 void CameraRotate::GenerateNewPosition(std::span<const glm::vec2> axes, float time) {
     positionCurve = {};
@@ -131,6 +140,8 @@ void CameraRotate::SetMotionBlurFor(float time) {
     if (!blurOn) instance->callAfter(time, &CameraRotate::CallOffBlur);
 }
 
-void CameraRotate::CallOffBlur() { UIAnimation::NewUpdate(*this, {}, {}, {}, kBlurFadeSeconds); }
+void CameraRotate::CallOffBlur() {
+    UIAnimation::NewUpdate(*this, {}, {}, {}, kBlurFadeSeconds);
+}
 
 }  // namespace arkon

@@ -12,11 +12,17 @@ constexpr int kDimLocation = 1;
 
 }  // namespace
 
-engine::Light& LightController::MainLight() { return *instance->object().get<engine::Light>(); }
+engine::Light& LightController::MainLight() {
+    return *instance->object().get<engine::Light>();
+}
 
-float LightController::CurrentIntensity() { return MainLight().intensity; }
+float LightController::CurrentIntensity() {
+    return MainLight().intensity;
+}
 
-void LightController::SetIntensity(float intense) { MainLight().intensity = intense; }
+void LightController::SetIntensity(float intense) {
+    MainLight().intensity = intense;
+}
 
 void LightController::SetIntensity(float intens, float time) {
     if (time <= 0) {
@@ -28,7 +34,9 @@ void LightController::SetIntensity(float intens, float time) {
     UIAnimation::NewUpdate(*instance, {}, [intens] { SetIntensity(intens); }, step, time);
 }
 
-void LightController::SetColor(const engine::Color& color) { MainLight().color = color; }
+void LightController::SetColor(const engine::Color& color) {
+    MainLight().color = color;
+}
 
 float LightController::GetIntensityForLocation() {
     const Level& level = *Level::instance;
@@ -37,7 +45,9 @@ float LightController::GetIntensityForLocation() {
     return location == kDimLocation ? lowIntensity : *defaultIntensity;
 }
 
-void LightController::SetIntensityWithLocation() { SetIntensity(GetIntensityForLocation()); }
+void LightController::SetIntensityWithLocation() {
+    SetIntensity(GetIntensityForLocation());
+}
 
 void LightController::SetDefault() {
     SetIntensityWithLocation();

@@ -22,7 +22,9 @@ void MaterialSwitcher::SetGood() {
     }
 }
 
-void MaterialSwitcher::SetBad() { SetLook(shaderUnlit, kPlainIntensity); }
+void MaterialSwitcher::SetBad() {
+    SetLook(shaderUnlit, kPlainIntensity);
+}
 
 void MaterialSwitcher::SetLook(engine::Shader unitShader, float lightIntensity) {
     for (const auto& material : materialsToSwitch) material->shader = unitShader;

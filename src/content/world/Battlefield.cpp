@@ -42,8 +42,12 @@ struct Location {
 
 const std::array kLocations{
     Location{"Valley", {}, 0.85f},
-    Location{"Badland", {.sky = {0.27f, 0.25f, 0.44f}, .keyTint = {0.95f, 0.66f, 0.42f}, .rim = {0.42f, 0.3f, 0.36f}}, 1.35f},
-    Location{"Snowfield", {.sky = {0.33f, 0.38f, 0.48f}, .ground = {0.27f, 0.29f, 0.36f}, .keyTint = {0.64f, 0.59f, 0.5f}}, 0.95f},
+    Location{"Badland",
+             {.sky = {0.27f, 0.25f, 0.44f}, .keyTint = {0.95f, 0.66f, 0.42f}, .rim = {0.42f, 0.3f, 0.36f}},
+             1.35f},
+    Location{"Snowfield",
+             {.sky = {0.33f, 0.38f, 0.48f}, .ground = {0.27f, 0.29f, 0.36f}, .keyTint = {0.64f, 0.59f, 0.5f}},
+             0.95f},
 };
 
 SceneObject& addViewpoint(SceneObject& field, std::string name) {
@@ -113,7 +117,9 @@ SceneObject& addLocation(SceneObject& field, const Location& look) {
 
 }  // namespace
 
-float fieldScale() { return onPhone() ? kPhoneFieldScale : 1; }
+float fieldScale() {
+    return onPhone() ? kPhoneFieldScale : 1;
+}
 
 void buildBattlefield(SceneObject& root) {
     SceneObject& field = root.addChild("Battlefield", kTowerPlace);

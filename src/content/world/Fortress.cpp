@@ -29,7 +29,9 @@ constexpr int kDebrisKinds = 4;
 /// Of the shell as modelled. The arcs are as fine as its units are small.
 constexpr float kShellModelRadius = 18;
 
-std::string towerPath(int level) { return fmt::format("Arkon/TowerLevel0{}New", level); }
+std::string towerPath(int level) {
+    return fmt::format("Arkon/TowerLevel0{}New", level);
+}
 
 /// The shell of arcs that crawl round the core.
 Ref<Renderer> addCoreGlow(SceneObject& source, float coreRadius) {
@@ -62,7 +64,8 @@ void addBarrier(SceneObject& root, bool isTrigger) {
     const float margin = isTrigger ? 5 : 0;
     const float height = isTrigger ? 400 : 26;
     const float depth = 100;  // Nothing slips underneath.
-    addBoxCollider(barrier, {900, height + depth, 2 * (12 + margin)}, {0, (height - depth) / 2, 0}).isTrigger = isTrigger;
+    addBoxCollider(barrier, {900, height + depth, 2 * (12 + margin)}, {0, (height - depth) / 2, 0}).isTrigger =
+        isTrigger;
     addCapsuleCollider(barrier, 48 + margin, 180).isTrigger = isTrigger;
 }
 
@@ -99,7 +102,9 @@ Ref<Template> towerModel(int level) {
     return templates().load(towerPath(level));
 }
 
-Ref<Template> wall() { return templates().obtain(kWallPath, buildWall); }
+Ref<Template> wall() {
+    return templates().obtain(kWallPath, buildWall);
+}
 
 SceneObject& addTowerWreck(SceneObject& parent) {
     SceneObject& wreck = parent.addChild("Wreck");
