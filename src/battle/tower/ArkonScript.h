@@ -91,7 +91,7 @@ public:
     void ClearRound();
     void ClearAchievementsCounters();
     void ClearBuffs();
-    void BuffSendMessage(const std::any& message);
+    void BuffSendMessage(const std::any& message) const;
 
     /// Gives the model's core this material, if there is a model.
     void SetGlow(std::shared_ptr<engine::Material> material) const;
@@ -132,7 +132,7 @@ private:
     void SmallExplosion() const;
     void Explosion();
     void ThrowDebris() const;
-    void ShowLose();
+    static void ShowLose();
 
     Alarm energyAlarm = Alarm::Normal;
     Alarm lifeAlarm = Alarm::Normal;

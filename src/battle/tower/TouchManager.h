@@ -29,6 +29,8 @@ private:
     bool ServePointer();
     bool ServeFingers();
     void ServeKeys();
+    /// What a mouse button that went down in this frame fires, if anything.
+    static engine::Ref<WeaponArkonParent> PressedPointerWeapon();
 
     bool IsInTopStrip(glm::vec2 screenPoint) const;
     TouchTracker* TrackerOf(int fingerId);

@@ -51,8 +51,8 @@ protected:
     void StartSounds(int strikeClip);
     /// Ends the channel on the held enemy, if there is one.
     void ReleaseTaker();
-    /// Ignores counts outside 1 to 3.
-    void SetCountOfLightnings(int count);
+    /// For the copy of a live bolt: one strand, and no say in the original's sparks.
+    void BecomeLoneStrand();
     /// This bolt's part of an amount that all live bolts share.
     static float ShareOf(float amount);
 
@@ -60,6 +60,8 @@ protected:
     double stTime = 0;  ///< The game time at which it took hold.
 
 private:
+    /// Ignores counts outside 1 to 3.
+    void SetCountOfLightnings(int count);
     void TouchEnemy(engine::SceneObject& enemy);
     bool CanTake(const engine::SceneObject& enemy) const;
     void BeginMiss();

@@ -34,7 +34,6 @@ public:
 private:
     void Updating() override;
     void Detonate();
-    void EndFlight();
 
     static inline engine::Resettable<bool> available{true};
 

@@ -1,0 +1,70 @@
+#include "battle/effects/LightningNew.h"
+
+#include "battle/effects/SkinLook.h"
+#include "engine/math/Random.h"
+#include "engine/particles/LineRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+namespace arkon {
+namespace {
+
+constexpr float kDetailLength = 40;
+
+}  // namespace
+
+void LightningNew::onCreate() {
+    const SkinLook<engine::Color> glowColors{lightningColor, redArmyColor, blackSkinColor};
+    selfRenderer->material()->setColor("_TintColor", engine::kWhite);
+    lightningGlowObject->material()->setColor("_TintColor", glowColors.Current());
+    SetForceNormal();
+    Show();
+    callRepeatedly(0, engine::timeScale() / static_cast<float>(fps), &LightningNew::Cycle);
+}
+
+void LightningNew::Refresh(glm::vec3 target) {
+    dist = glm::distance(object().position(), target);
+    detail = engine::toInt(dist * static_cast<float>(meshDetail) / kDetailLength);
+    if (detail <= 0) return;
+
+    // The tip keeps up with a moving target between two shapes.
+    if (std::ssize(selfRenderer->points) != detail + 1) Cycle();
+    selfRenderer->points.back() = lightningGlowObject->points.back() = engine::kForward * dist;
+}
+
+void LightningNew::Show() {
+    selfRenderer->setEnabled(true);
+    lightningGlowObject->setEnabled(true);
+}
+
+void LightningNew::SetForceHit() {
+    selfRenderer->setWidth(lightningThicknessHit);
+    lightningGlowObject->setWidth(static_cast<float>(glowWidthHit));
+}
+
+void LightningNew::SetForceNormal() {
+    selfRenderer->setWidth(lightningThickness);
+    lightningGlowObject->setWidth(static_cast<float>(glowWidth));
+}
+
+void LightningNew::Cycle() {
+    if (detail <= 0) return;
+    engine::Random& chance = engine::looksRandom();
+
+    std::vector<glm::vec3>& points = selfRenderer->points;
+    points.resize(detail + 1);
+    const float spacing = dist / static_cast<float>(detail);
+    for (int i = 1; i < detail; ++i) {
+        points[i] = {chance.real(-random, random), chance.real(-random, random), spacing * static_cast<float>(i)};
+    }
+    points.back() = engine::kForward * dist;
+    lightningGlowObject->points = points;
+
+    const float textureStart = chance.real();
+    for (const auto& line : {selfRenderer, lightningGlowObject}) {
+        line->material()->textureOffset.x = textureStart;
+        line->material()->textureScale.x = dist / smoothness;
+    }
+}
+
+}  // namespace arkon
