@@ -21,6 +21,11 @@ void LaserEffect::ShootToTarget(glm::vec3 target) {
     flashPS->play();
     rayWay->setStartLife(length * kMoteSecondsPerUnit);
     rayWay->play();
+    if (tip) {
+        tip->object().setPosition(target);
+        tip->object().setRotation(engine::kNoRotation);
+        tip->play();
+    }
     show = true;
 }
 
@@ -30,6 +35,7 @@ void LaserEffect::Stop() {
     rayWay->clear();
     rayWay->stop();
     flashPS->stop();
+    if (tip) tip->stop();
 }
 
 void LaserEffect::onUpdate() {

@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::LineRenderer> lr;
     engine::Ref<engine::ParticleSystem> flashPS;  ///< At the muzzle.
     engine::Ref<engine::ParticleSystem> rayWay;   ///< Motes that run along the beam.
+    engine::Ref<engine::ParticleSystem> tip;      ///< Where it lands; optional.
 
     float laserWidth = 2.5f;
     float wMin = 4;

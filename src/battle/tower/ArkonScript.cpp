@@ -1,5 +1,6 @@
 #include "battle/tower/ArkonScript.h"
 
+#include "battle/level/Level.h"
 #include "battle/tower/TouchManager.h"
 #include "battle/weapons/WeaponChanger.h"
 #include "battle/world/ArkonModelLoad.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr float kLowShare = 0.2f;
 constexpr float kCriticalLifeShare = 0.1f;
 constexpr float kCriticalEnergy = 1;
+
+/// Under the shield; or after the victory, which a shot still in flight must not undo.
+bool isOutOfReach() {
+    return SpecialShield::shieldOn || (Level::instance && Level::instance->IsWon());
+}
 
 void setSize(engine::Ref<engine::ParticleSystem> emitter, float size) {
     if (emitter) emitter->setStartSize(size);
@@ -79,11 +85,11 @@ float ArkonScript::DeviceScale::OnThisDevice() const {
 }
 
 void ArkonScript::SetLife(float value) {
-    if (!SpecialShield::shieldOn) LifeParent::SetLife(value);
+    if (!isOutOfReach()) LifeParent::SetLife(value);
 }
 
 void ArkonScript::TakeHit() {
-    if (SpecialShield::shieldOn) return;
+    if (isOutOfReach()) return;
     BuffSendMessage(std::string("hit"));
     if (life < kCriticalLifeShare * lifeMax) engine::logInfo("Low health Notification!!!!!!!! show vingetting here");
     wasHitted = true;
@@ -109,7 +115,7 @@ void ArkonScript::Reset() {
     ClearRound();
     ClearBuffs();
     energy = Prefs::GetFloat("arkonEnergy");
-    SetLife(Prefs::GetFloat("arkonLife"));
+    if (!SpecialShield::shieldOn) LifeParent::SetLife(Prefs::GetFloat("arkonLife"));
     ShowBars();
 }
 

@@ -73,7 +73,7 @@ public:
     std::string SettingsName() const override { return "arkon"; }
     void setSettings(const std::string& name) override;
 
-    /// Ignored under the shield.
+    /// Ignored under the shield and after the victory.
     void SetLife(float value) override;
     void TakeDamage(IDamageDealer& /*dealer*/) override { TakeHit(); }
     void TakeChannelDamage(IChannelDamageDealer& /*dealer*/) override { TakeHit(); }
