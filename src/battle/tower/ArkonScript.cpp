@@ -206,12 +206,12 @@ void ArkonScript::UpdateEnergyAlarm() {
     if (energyAlarm == Alarm::Normal && low) {
         energyAlarm = Alarm::Low;
         Play(LowAlarm);
-        LevelUIController::EnergyLow();
+        if (LevelUIController::instance) LevelUIController::instance->EnergyLow();
         engine::logInfo("load");
     } else if (energyAlarm == Alarm::Low && critical) {
         energyAlarm = Alarm::Critical;
         Play(CriticalAlarm);
-        LevelUIController::EnergyLow();
+        if (LevelUIController::instance) LevelUIController::instance->EnergyLow();
     } else if (energyAlarm == Alarm::Critical && !low) {
         energyAlarm = Alarm::Normal;
         engine::logInfo("reset");
@@ -226,7 +226,7 @@ void ArkonScript::UpdateLifeAlarm() {
     if (lifeAlarm == Alarm::Normal && life < low) {
         lifeAlarm = Alarm::Low;
         Play(LowAlarm);
-        LevelUIController::LifeLow();
+        if (LevelUIController::instance) LevelUIController::instance->LifeLow();
     } else if (lifeAlarm == Alarm::Low && life < critical) {
         lifeAlarm = Alarm::Critical;
         Play(CriticalAlarm);

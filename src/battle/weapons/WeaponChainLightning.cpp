@@ -66,7 +66,7 @@ engine::Ref<AiControll> WeaponChainLightning::NextVictim() const {
     for (const auto& candidate : SceneTag::FindActiveAiController()) {
         const auto unit = candidate->get<AiControll>();
         const glm::vec3 place = candidate->position();
-        if (!unit || !unit->visible || unit->HitByChain() || !AiControll::IsSeeByMainCamera(place)) continue;
+        if (!unit || !unit->IsVisible() || unit->HitByChain() || !AiControll::IsSeeByMainCamera(place)) continue;
         const float distance = glm::distance(place, target);
         if (distance > kShortestLink && distance < best) {
             best = distance;
@@ -90,7 +90,7 @@ void WeaponChainLightning::StrikeAsLink(AiControll& victim) {
     victim.SetHitByChain(true);
     victim.LoseLife(damage);
     victim.TakeChannelDamage(*this);
-    if (victim.IsLive() && victim.state != AiControll::States::Dead) victim.StopTakeChannelDamage(*this, kLinkChannelTime);
+    if (victim.IsLive() && !victim.IsDead()) victim.StopTakeChannelDamage(*this, kLinkChannelTime);
     taker = victim;
     callAfter(kLinkTime * engine::timeScale(), &WeaponChainLightning::SelfDestroy);
 }

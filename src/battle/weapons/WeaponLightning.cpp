@@ -146,7 +146,7 @@ bool WeaponLightning::CanTake(const engine::SceneObject& enemy) const {
 
     // The laser can leave a soldier on his feet with no life. One touch finishes him.
     const auto unit = enemy.get<AiControll>();
-    return unit && unit->state != AiControll::States::Dead && std::ranges::count(finished, victim) == 0;
+    return unit && !unit->IsDead() && std::ranges::count(finished, victim) == 0;
 }
 
 void WeaponLightning::OnHit(engine::SceneObject& /*hit*/) {

@@ -36,7 +36,7 @@ bool WeaponSphere::Check(float energy) {
     energyCost = percentMaxEnergy * ArkonScript::instance->maxEnergy;
     if (energy >= energyCost) return true;
     SoundRK::PlayOnce(audioClips.at(Empty));
-    LevelUIController::EnergyLow();
+    if (LevelUIController::instance) LevelUIController::instance->EnergyLow();
     return false;
 }
 

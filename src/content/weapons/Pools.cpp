@@ -7,7 +7,6 @@
 #include "content/CoreServices.h"
 #include "content/effects/Fire.h"
 #include "content/effects/Hits.h"
-#include "content/effects/Lines.h"
 #include "content/world/Fortress.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -50,9 +49,8 @@ void iceBurst(SceneObject& member, int /*number*/) {
 }
 
 /// Makes `member`, which has its model already, fly, tumble, bounce and fade.
-template <class Life = JointLife>
 void makeFlyingPart(SceneObject& member, float size, float sidewaysSpeed) {
-    auto& life = member.add<Life>();
+    auto& life = member.add<JointLife>();
     life.time = kPartSeconds;
     life.rnd = member.getInTree<Renderer>();
     addBoxCollider(member, glm::vec3(size));
@@ -68,8 +66,7 @@ void addRemains(SceneObject& member, const std::vector<std::string>& models, int
 
 void soldierPart(SceneObject& member, int number) {
     addRemains(member, {"Head", "Arm", "Cuirass", "Leg", "Helmet"}, number);
-    addBloodTrail(member);
-    makeFlyingPart<BloodParticles>(member, 8, 80);
+    makeFlyingPart(member, 8, 80);
 }
 
 Dresser machinePart(std::vector<std::string> models) {

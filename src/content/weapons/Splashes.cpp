@@ -53,7 +53,7 @@ Ref<Template> sphereBurstView() {
     return templates().obtain("Splashes/Views/SphereBurst", [](SceneObject& root) {
         addElectricBlast(viewCentre(root));
         Effect ground(root, "Ground");
-        ground.wave(looks::kDustWave, 220, withAlpha(kDustColor, 0.6f), 0.7f);
+        ground.wave(looks::kShockwave, 220, withAlpha(kDustColor, 0.5f), 0.7f);
         ground.object().setLocalPosition(kUp * SplashDamage::kViewDrop);
         root.add<SphereSplashConrtol>().ground = ground.object();
         makeLoose(root);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace arkon {
+
+/// The player's options.
+class OptionsMenuRK {
+public:
+    static bool IsVibroAllow() { return true; }
+    static bool IsAllowBlood() { return true; }
+};
+
+}  // namespace arkon

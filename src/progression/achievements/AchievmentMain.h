@@ -1,0 +1,13 @@
+#pragma once
+
+namespace arkon {
+
+/// Hears of the deeds that achievements count.
+class AchievmentMain {
+public:
+    enum class AchievementID { Interceptor = 1000003, Merciful = 1000005, Caesar = 1000007, BadSanta = 10000010, Ripper };
+
+    static void SendEvent(AchievementID /*achieveId*/, int /*value*/) {}
+};
+
+}  // namespace arkon

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "specials/SpecialContinious.h"
+
+namespace arkon {
+
+/// Lends the tower a laser for a time.
+class SpecialLaser : public SpecialContinious {};
+
+}  // namespace arkon
