@@ -221,8 +221,6 @@ public:
     static int PillboxUnitDivSpawn() { return instance->pillboxUnitDiv; }
 
 private:
-    using Units = std::vector<engine::Ref<engine::SceneObject>>;
-
     float ForDifficulty(const DifficultyBalance::Values& values) const;
     void FindSpawnPos();
     void ZoomIn();
@@ -232,7 +230,9 @@ private:
     engine::Routine Generate(int level);
     void DestroySingles();
     void PrepareField();
-    void PlanSpawners();
+    void ReplaceTowerModel(int number);
+    void ReplaceWall();
+    void ReserveSpawnerUnits();
     void BuildSingle(const engine::SceneObject& original);
     void BuildSpawners();
     WaveGenerator& BuildWave(int size);
@@ -242,6 +242,7 @@ private:
 
     bool IsFieldWon() const;
     void TurnOffSpecials();
+    void PlayVictoryMusic();
     void PlayVictorySounds();
     void StopSpecials();
 
@@ -257,7 +258,9 @@ private:
 
     RandomSelector randomSelector;
     int difficultyCurrentLevel = 0;
-    int unitsInWaves = 0, unitsInGroups = 0;
+    int waveSize = 0, groupSize = 0;  ///< Units in each.
+    int towerModelNumber = 0;         ///< Of the model last built; 0 for none.
+    engine::Ref<engine::SceneObject> builtWall;
     bool needArkonSpawnAnimation = false;
     bool createBoss = true;  ///< False in a boss fight, which an empty field doesn't win.
     int spawnTimes = 0;

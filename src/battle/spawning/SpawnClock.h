@@ -37,7 +37,7 @@ public:
     bool Advance(float seconds);
     void ReleaseSingle();
     /// Starts the wave and the group that are due. Once the singles are out, whatever remains is due.
-    void StartSpawners(bool singlesAreOut);
+    void StartSpawners();
 
 private:
     bool tickDue = false;
