@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/CoreServices.h"
+#include "content/world/Battlefield.h"
 
 namespace arkon::content {
 
@@ -14,6 +15,7 @@ std::vector<engine::SceneRecipe> scenes() {
         // The screen camera, the fader and the shared windows
 
         // The battlefield
+        buildBattlefield,
 
         // The tower and its weapons
 
