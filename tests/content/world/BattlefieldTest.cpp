@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/tower/ArkonScript.h"
 #include "battle/world/ArkonModelLoad.h"
 #include "battle/world/WallScript.h"
 #include "content/world/Battlefield.h"
 #include "content/world/Fortress.h"
 #include "core/Layers.h"
 #include "core/Tags.h"
+#include "core/device/TextureSelector.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -77,6 +79,18 @@ TEST_P(OnEveryScreen, TheWallSpansTheFieldAndBarsTheWayFromBothSides) {
             EXPECT_FALSE(hits.back().collider->isTrigger);
         }
     }
+}
+
+TEST_P(OnEveryScreen, TheBalanceSizesTheTowerToFitItsWallAndItsPaintedShadow) {
+    TextureSelector::Initiate();
+    SceneObject& site = createObject("Tower");
+    site.setActive(false);
+    ArkonScript::instance = site.add<ArkonScript>();
+    ArkonScript::instance->setSettings("arkon");
+
+    SceneObject& tower = instantiate(*towerModel(1));
+    tower.get<ArkonModelLoad>()->Scale();
+    EXPECT_NEAR(tower.localScale().y, kTowerScale * fieldScale(), 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battlefield, OnEveryScreen,
