@@ -1,18 +1,22 @@
 #include "content/Scenes.h"
 
 #include "content/CoreServices.h"
+#include "content/gui/Loading.h"
+#include "content/gui/Quads.h"
+#include "content/gui/YesNo.h"
 #include "content/world/Battlefield.h"
 
 namespace arkon::content {
 
 std::vector<engine::SceneRecipe> scenes() {
-    const engine::SceneRecipe boot;
+    const engine::SceneRecipe boot{buildBootScene};
 
     // Components start, and read their balance sections, in this order.
     const engine::SceneRecipe game{
         buildCoreServices,
 
         // The screen camera, the fader and the shared windows
+        buildUICamera, buildLoadingScreen, buildYesNoWindow,
 
         // The battlefield
         buildBattlefield,

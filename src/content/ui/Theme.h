@@ -27,9 +27,11 @@ inline const engine::Color kInk = engine::rgb(0x0A1226);  ///< Outlines and shad
 /// What covers what. These rank with the depths of cameras, so a camera can draw between two canvases.
 namespace order {
 inline constexpr float kBackdrop = 10;
+inline constexpr float kQuads = 15;  ///< The UI camera.
 inline constexpr float kHud = 20;
 inline constexpr float kScreen = 30;
 inline constexpr float kDialog = 40;
+inline constexpr float kQuestion = 45;  ///< The yes/no window.
 inline constexpr float kLoading = 50;
 }  // namespace order
 

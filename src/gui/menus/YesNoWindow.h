@@ -77,6 +77,7 @@ public:
 
     /// Also while it is closing.
     bool IsOpen() const { return create; }
+    /// The panel, as a quad's rectangle.
     engine::Rect BackgroundRect() const;
 
     /// Fades out; the window counts as open for another second.

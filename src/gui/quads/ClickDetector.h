@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "gui/quads/Detector.h"
+#include "gui/quads/IClickAble.h"
+
+namespace arkon {
+
+/// Turns the first finger, or else the left mouse button, into taps on the nearest element under it.
+class ClickDetector : public Detector {
+public:
+    using Detector::Detector;
+
+    void AddClickArea(IClickAble& iclick);
+    void AddClickAreas(std::span<const engine::Ref<IClickAble>> iclicks);
+    void RemoveArea(IClickAble& iclick);
+    void ClearAreas() { clickAreas.clear(); }
+
+    void Proccess() override;
+
+    /// Marks the element on which a touch begins, and no other.
+    void CheckButtonsTouchBegin(glm::vec2 pos);
+    /// Taps the element at `pos`; false when there is none.
+    bool CheckClickTouch(glm::vec2 pos);
+
+protected:
+    /// Of elements at the same depth, the first registered.
+    engine::Ref<IClickAble> FrontMost(glm::vec2 pos) const;
+
+    std::vector<engine::Ref<IClickAble>> clickAreas;
+};
+
+}  // namespace arkon

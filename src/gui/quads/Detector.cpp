@@ -1,0 +1,16 @@
+#include "gui/quads/Detector.h"
+
+#include "core/app/GUIMain.h"
+#include "engine/platform/Device.h"
+
+namespace arkon {
+
+Detector::Detector(bool enable) : enabled(enable) {
+    GUIMain::instance->AddProccess(*this);
+}
+
+glm::vec2 Detector::FromTop(glm::vec2 screenPoint) {
+    return {screenPoint.x, engine::device().height - screenPoint.y};
+}
+
+}  // namespace arkon
