@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,6 +65,10 @@ public:
 protected:
     /// What the laser can make of a soldier.
     enum class Cut { Nothing, Burst, LegsAndTorso, Legs, Torso, Burn, Halves };
+    struct CutBand {
+        int upTo;  ///< The highest roll, of 0 to 99, that gives this cut.
+        Cut cut;
+    };
 
     void Load() override;
     void OnSearch() override;
@@ -79,11 +85,14 @@ protected:
     void GetForwardTarget() { AiControll::TargetArkon(); }
     /// Runs, or crawls if it is badly hurt, to the field's edge behind it.
     void TurnAndFlee();
+    /// On its side of the wall, `share` times as far out as the field's edge.
+    glm::vec3 PointBeyondField(float share) const;
 
     // Falling
     virtual void Fall();
     /// Decides `needStandUp`, and starts the clip.
     virtual void FallAnimationStart();
+    virtual std::string FallClip() const;
     /// Whether an earthquake keeps it on the ground, so that the fall has no end of its own.
     virtual bool IsPinnedDown() const { return state == States::Quakeed || isEarthQuaked; }
     /// "fallBack1" or "fallForward1", by `fallType`.
@@ -128,7 +137,8 @@ protected:
     bool IsDeepIn(const IToxicDealer& pool) const;
     /// Sinks into the ground, Dead, and pays at the end.
     void Melt();
-    void CutApart(Cut cut);
+    /// Rolls for one of `bands`, which rise to 99.
+    void CutApart(std::span<const CutBand> bands);
     /// Whether a blast first ends the tweens that move it.
     virtual bool BlastStopsTweens() const { return true; }
 
@@ -141,7 +151,10 @@ protected:
     bool isFallFromEarthQuake = false;
 
 private:
-    bool IsBadlyHurt() const;
+    static constexpr float kBadlyHurtShare = 0.3f;  ///< Of its life; with less it can only crawl.
+    static constexpr float kFarBehind = 1000;
+
+    glm::vec3 PointBehind() const { return object().toWorld({0, 0, -kFarBehind}); }
     void DoDamageAndStop();
     void SoundAttack();
     void EffectAttack();
@@ -150,6 +163,8 @@ private:
     void SetIdle() { state = States::Idle; }
     glm::vec3 SlideTarget() const;
     void LookWell();
+    /// Takes a step of the burn after `delay`, unless it is dead or frozen by then.
+    void WhileBurningAfter(float delay, std::function<void()> step);
 
     void TearApart();
     void KnockOver(glm::vec3 blastCentre);

@@ -16,7 +16,7 @@ public:
     void CallHelp() override;
 
 protected:
-    void FallAnimationStart() override;
+    std::string FallClip() const override;
 };
 
 }  // namespace arkon
