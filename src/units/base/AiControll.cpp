@@ -16,7 +16,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "menus/options/OptionsMenuRK.h"
 #include "menus/upgrade/UpgradeMenuRK.h"
-#include "progression/upgrades/Upgrade.h"
 #include "units/base/MyRunOver.h"
 #include "units/base/Span.h"
 #include "units/remains/IDeathView.h"
@@ -26,7 +25,6 @@ namespace {
 
 constexpr float kIdleClipShare = 0.25f;
 constexpr Span kQuakeImmunity{0.3f, 0.9f};  ///< Seconds.
-constexpr std::size_t kPowerUpgrade = 4;    ///< Among the passive ones.
 
 template <class Taker>
 engine::Ref<Taker> NearestTowerPart(float x) {
@@ -173,7 +171,7 @@ glm::vec3 AiControll::TowerPosition() {
 
 int AiControll::TowerPower() {
     const auto& upgrades = UpgradeMenuRK::instance;
-    return upgrades ? upgrades->passiveGrades.at(kPowerUpgrade)->level : 0;
+    return upgrades ? upgrades->passiveGrades.at(UpgradeMenuRK::Power)->level : 0;
 }
 
 void AiControll::SetRunToX(float x) {
