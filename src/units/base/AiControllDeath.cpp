@@ -2,6 +2,7 @@
 #include "battle/effects/Activator.h"
 #include "battle/level/Level.h"
 #include "engine/Log.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "progression/achievements/AchievmentMain.h"
