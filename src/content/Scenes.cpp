@@ -4,6 +4,10 @@
 #include "content/gui/Loading.h"
 #include "content/gui/Quads.h"
 #include "content/gui/YesNo.h"
+#include "content/level/BattleLevel.h"
+#include "content/level/StandIns.h"
+#include "content/tower/Tower.h"
+#include "content/units/FootSoldiers.h"
 #include "content/world/Battlefield.h"
 
 namespace arkon::content {
@@ -16,14 +20,19 @@ std::vector<engine::SceneRecipe> scenes() {
         buildCoreServices,
 
         // The screen camera, the fader and the shared windows
-        buildUICamera, buildLoadingScreen, buildYesNoWindow,
+        buildUICamera,
+        buildLoadingScreen,
+        buildYesNoWindow,
 
         // The battlefield
         buildBattlefield,
 
         // The tower and its weapons
+        buildTower,
 
         // The level and its enemies
+        buildInfantry,
+        buildLevel,
 
         // The specials
 
@@ -36,6 +45,7 @@ std::vector<engine::SceneRecipe> scenes() {
         // Skins and rewards
 
         // The hub comes last: its start is the game's boot sequence.
+        buildStandIns,
     };
     return {boot, game};
 }

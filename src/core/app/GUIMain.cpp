@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/level/Level.h"
+#include "battle/tower/ArkonScript.h"
+#include "battle/world/CameraQuake.h"
 #include "core/audio/SoundRK.h"
 #include "engine/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "specials/hud/LevelUIController.h"
+#include "specials/kinds/SpecialFreeze.h"
 
 namespace arkon {
 
@@ -40,44 +45,67 @@ void GUIMain::RemoveProccess(IProccess& proc) {
 
 void GUIMain::SetScreenSettings(Screens screen) {
     const bool showsBattle = screen == Screens::GameScreen || screen == Screens::BossFight;
-    if (const auto camera = engine::Camera::main()) camera->cullingMask = showsBattle ? instance->maskCameraMainReset : 0;
+    if (const auto camera = engine::Camera::main())
+        camera->cullingMask = showsBattle ? instance->maskCameraMainReset : 0;
     SetScreen(screen);
 }
 
 void GUIMain::SetPause() {
     timeScalePrePause = engine::timeScale();
     engine::setTimeScale(0);
+    ArkonScript::instance->setEnabled(false);
+    CameraQuake::instance->PauseCam();
+    LevelUIController::instance->HideFrozenFrame(false);
     pause = true;
+    Level::instance->SetPause();
     if (SoundRK::Enable()) SoundRK::Pause();
 }
 
 void GUIMain::SetUnPause() {
-    ResumeTime();
+    Resume();
+    if (SpecialFreeze::isActive) LevelUIController::instance->ShowFrozenFrame(false);
+    Level::instance->SetUnPause();
     if (SoundRK::Enable()) SoundRK::Resume();
 }
 
-void GUIMain::SetUnPauseWithoutSound() { ResumeTime(); }
+void GUIMain::SetUnPauseWithoutSound() {
+    Resume();
+    if (SpecialFreeze::isActive) Level::instance->SetUnPause();
+}
 
-void GUIMain::ResumeTime() {
+void GUIMain::Resume() {
     pause = false;
     engine::setTimeScale(timeScalePrePause > 0 ? *timeScalePrePause : 1);
     timeScalePrePause = 1;
+    // Once the battle is decided, the tower fights no more.
+    if (!Level::instance->IsWon() && !ArkonScript::instance->IsDead()) ArkonScript::instance->setEnabled(true);
+    CameraQuake::instance->ResumeCam();
 }
 
-void GUIMain::CheckTime() { internetConnection = engine::device().online; }
+void GUIMain::CheckTime() {
+    internetConnection = engine::device().online;
+}
 
 void GUIMain::SetDate(engine::DateTime date) {
     currentDateTime = date;
     engine::logInfo("Current = {}", engine::formatDateTime(date));
 }
 
-void GUIMain::AddSecond() { *currentDateTime += std::chrono::seconds(1); }
+void GUIMain::AddSecond() {
+    *currentDateTime += std::chrono::seconds(1);
+}
 
-void GUIMain::MessageReceivedInt(int num) { MessageReceivedString(std::to_string(num)); }
+void GUIMain::MessageReceivedInt(int num) {
+    MessageReceivedString(std::to_string(num));
+}
 
-void GUIMain::MessageReceivedString(const std::string& num) { engine::logInfo("Num Received = {}", num); }
+void GUIMain::MessageReceivedString(const std::string& num) {
+    engine::logInfo("Num Received = {}", num);
+}
 
-void GUIMain::MessageReceivedFloat(float num) { MessageReceivedString(fmt::to_string(num)); }
+void GUIMain::MessageReceivedFloat(float num) {
+    MessageReceivedString(fmt::to_string(num));
+}
 
 std::string GUIMain::GetFormatValue(float val) {
     const auto [unit, suffix] = val < 1e6f    ? std::pair{1.0f, ""}

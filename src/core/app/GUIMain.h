@@ -15,8 +15,22 @@ namespace arkon {
 class GUIMain : public engine::Component {
 public:
     enum class Screens : std::uint8_t {
-        MainMenu, ProfileMenu, LevelSelectMenu, OptionsMenu, TransitionMenu, SpecialsMenu, UpgradeMenu, GameScreen,
-        MissionMenu, TurretMenu, BossFight, Shop, HelpMenu, Comics, TurretUpgradeMenu, Survival
+        MainMenu,
+        ProfileMenu,
+        LevelSelectMenu,
+        OptionsMenu,
+        TransitionMenu,
+        SpecialsMenu,
+        UpgradeMenu,
+        GameScreen,
+        MissionMenu,
+        TurretMenu,
+        BossFight,
+        Shop,
+        HelpMenu,
+        Comics,
+        TurretUpgradeMenu,
+        Survival
     };
 
     static inline engine::Ref<GUIMain> instance;
@@ -57,7 +71,7 @@ public:
     static std::string GetFormatValue(float val);
 
 private:
-    static void ResumeTime();
+    static void Resume();
 
     static inline engine::Resettable<float> timeScalePrePause{1};
     static inline engine::Resettable<bool> pause;

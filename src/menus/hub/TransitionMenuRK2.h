@@ -13,7 +13,10 @@ public:
 
     void onCreate() override { instance = this; }
 
-    void Create(State /*newState*/) {}
+    bool create = false;
+
+    void Create(State /*newState*/) { create = true; }
+    void DestroyElements() { create = false; }
 };
 
 }  // namespace arkon
