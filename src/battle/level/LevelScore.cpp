@@ -1,4 +1,5 @@
 #include "battle/level/Level.h"
+#include "specials/hud/ComboNew.h"
 #include "progression/results/StatsLogic.h"
 
 // Points, money, combos and hits.
@@ -32,7 +33,8 @@ void Level::ComboMaker(glm::vec3 position) {
     if (!combo) return;
     ++comboCounts[*combo];
     if (const auto& text = comboObjects[*combo]) {
-        engine::instantiate(*text, {.position = position + engine::kUp * jumpLength, .rotation = engine::kNoRotation});
+        const engine::Placement above{.position = position + engine::kUp * jumpLength, .rotation = engine::kNoRotation};
+        engine::instantiate(*text, above).get<ComboNew>()->text = GetComboAchievementString(*combo);
     }
 }
 
