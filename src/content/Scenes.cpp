@@ -4,6 +4,8 @@
 #include "content/gui/Loading.h"
 #include "content/gui/Quads.h"
 #include "content/gui/YesNo.h"
+#include "content/hud/Hud.h"
+#include "content/specials/Specials.h"
 #include "content/level/BattleLevel.h"
 #include "content/level/StandIns.h"
 #include "content/tower/Tower.h"
@@ -35,8 +37,10 @@ std::vector<engine::SceneRecipe> scenes() {
         buildLevel,
 
         // The specials
+        buildSpecials,
 
         // The HUD
+        buildHud,
 
         // Upgrades, which build on the tower's, the weapons' and the specials' own settings
 

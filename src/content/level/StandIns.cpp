@@ -19,7 +19,6 @@
 #include "progression/results/StatsLogic.h"
 #include "specials/SpecialsLogic.h"
 #include "specials/hud/LevelUIController.h"
-#include "specials/hud/SpecialsMenu3d.h"
 
 namespace arkon::content {
 namespace {
@@ -35,6 +34,7 @@ public:
         Profile::instance->CreateProfileKeys();
         CameraRotate::CheckCameraType();
         Level::instance->Init();
+        SpecialsLogic::HotsCreate();
         LevelUIController::instance->Create();
         LevelUIController::instance->SetVisible(false);
         MaterialSwitcher::Init();
@@ -65,7 +65,7 @@ void addMissing(engine::SceneObject& root, engine::SceneObject& host) {
 
 void buildStandIns(engine::SceneObject& root) {
     engine::SceneObject& host = root.addChild("StandIns");
-    addMissing<LevelUIController, SpecialsLogic, SpecialsMenu3d, StatsLogic, ScoreMenuRK, TransitionMenuRK2>(root,
+    addMissing<StatsLogic, ScoreMenuRK, TransitionMenuRK2>(root,
                                                                                                              host);
     host.add<DirectBoot>();
 }
