@@ -135,7 +135,7 @@ TEST_P(EveryKind, LeftAloneHurtsTheTowerFromWhereItCanBeSeen) {
         startProvingGround(play);
         const auto& field = Level::instance->playingBorder;
 
-        for (const glm::vec2 entry : {glm::vec2{field.xMin, field.zMin}, {field.x, field.zMax}}) {
+        for (const glm::vec2& entry : {glm::vec2{field.xMin, field.zMin}, {field.x, field.zMax}}) {
             SCOPED_TRACE(fmt::format("from ({}, {}) on a screen {} wide", entry.x, entry.y, device.size().x));
             const float damage = towerDamage();
             const Unit unit = putUnit(GetParam().path, entry);

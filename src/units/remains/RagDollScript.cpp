@@ -21,6 +21,11 @@ constexpr float kBlastRadius = 100;
 
 }  // namespace
 
+void RagDollScript::onStart() {
+    // One that is merely thrown may come to rest on its limbs, with its trunk clear of the ground.
+    if (!done && !showDeath) UIAnimation::DoCall(*this, [this] { EndRagDoll(); }, time);
+}
+
 void RagDollScript::StartRagDoll() {
     done = false;
     showDeath = true;

@@ -29,6 +29,7 @@ public:
     std::shared_ptr<engine::Material> dissolveMat;
     engine::Ref<engine::SceneObject> helpBone;
 
+    void onStart() override;
     void onUpdate() override { OnUpdate(); }
     void onCollisionEnter(const engine::Collision& collision) override;
 
