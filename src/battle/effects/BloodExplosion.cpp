@@ -14,7 +14,8 @@ constexpr float kSplatSoundTime = 1;
 constexpr float kTrailTime = 0.2f;
 
 EffectSound anySplat() {
-    return EffectSound{engine::looksRandom().whole(static_cast<int>(EffectSound::FirstSplat), static_cast<int>(EffectSound::LastSplat))};
+    return EffectSound{engine::looksRandom().whole(static_cast<int>(EffectSound::FirstSplat),
+                                                   static_cast<int>(EffectSound::LastSplat))};
 }
 
 }  // namespace

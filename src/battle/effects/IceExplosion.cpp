@@ -44,7 +44,8 @@ void IceExplosion::Phase(std::function<void()> endPhase) {
 
 void IceExplosion::Explode() {
     if (std::exchange(isExploded, true)) return;
-    auto& shards = engine::instantiate(*iceParticles, {.position = object().position(), .rotation = object().rotation()});
+    auto& shards =
+        engine::instantiate(*iceParticles, {.position = object().position(), .rotation = object().rotation()});
     shards.get<engine::ParticleSystem>()->play();
 }
 

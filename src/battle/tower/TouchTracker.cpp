@@ -22,7 +22,8 @@ TouchTracker::TouchTracker(const engine::Touch& firstTouch, engine::Ref<WeaponAr
     Begin(firstTouch.position, firesSphere ? WeaponChanger::instance->weapons[WeaponChanger::Sphere] : weap);
 }
 
-TouchTracker::TouchTracker(glm::vec2 mousePos, engine::Ref<WeaponArkonParent> weap, engine::LayerMask mask) : mask(mask) {
+TouchTracker::TouchTracker(glm::vec2 mousePos, engine::Ref<WeaponArkonParent> weap, engine::LayerMask mask)
+    : mask(mask) {
     Begin(mousePos, weap);
 }
 

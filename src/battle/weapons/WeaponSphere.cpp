@@ -45,7 +45,8 @@ void WeaponSphere::ShootToTarget(glm::vec3 point) {
     inTime = 0;
     viewGood->setActive(true);
     const glm::vec3 start = object().position();
-    for (int axis = 0; axis < glm::vec3::length(); ++axis) positionAxes[axis] = flightCurve(start[axis], target[axis], time);
+    for (int axis = 0; axis < glm::vec3::length(); ++axis)
+        positionAxes[axis] = flightCurve(start[axis], target[axis], time);
     callAfter(time * engine::timeScale(), &WeaponSphere::Detonate);
 
     ArkonScript::instance->energy -= energyCost;
@@ -59,7 +60,8 @@ void WeaponSphere::ShootToTarget(glm::vec3 point) {
 void WeaponSphere::Updating() {
     if (!flying) return;
     inTime += XTime::DeltaTime();
-    object().setPosition({positionAxes[0].evaluate(inTime), positionAxes[1].evaluate(inTime), positionAxes[2].evaluate(inTime)});
+    object().setPosition(
+        {positionAxes[0].evaluate(inTime), positionAxes[1].evaluate(inTime), positionAxes[2].evaluate(inTime)});
 }
 
 void WeaponSphere::Detonate() {

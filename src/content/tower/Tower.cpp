@@ -32,7 +32,8 @@ void partLayers() {
     for (const auto& [first, second] : kStrangers) setLayersMeet(first, second, false);
 }
 
-Ref<Template> explosion(std::string_view path, ParticleSystem& (*addEffect)(SceneObject&, float), float scale, float height) {
+Ref<Template> explosion(std::string_view path, ParticleSystem& (*addEffect)(SceneObject&, float), float scale,
+                        float height) {
     return templates().obtain(path, [=](SceneObject& root) {
         addEffect(root.addChild("Centre", kUp * height), scale);
         makeLoose(root);
@@ -45,7 +46,8 @@ ArkonScript& addTower(SceneObject& object) {
     tower.lightningPreFab = lightning();
     tower.clips = sounds("Tower", {"AlarmCritical", "AlarmLow", "", "PowerOn", "Overload", "Blast1", "Blast2", "Blast3",
                                    "BurningLoop", "Crackle", "Explosion"});
-    tower.explosions = {explosion("Arkon/SmallBlast", addBlast, 1, 30), explosion("Arkon/BigBlast", addTowerBlast, 1.3f, 40),
+    tower.explosions = {explosion("Arkon/SmallBlast", addBlast, 1, 30),
+                        explosion("Arkon/BigBlast", addTowerBlast, 1.3f, 40),
                         explosion("Arkon/CoreBlast", addElectricBlast, 1.2f, 120)};
     tower.debrisCount = 12;
     tower.arkonDestroyedView = addTowerWreck(object);

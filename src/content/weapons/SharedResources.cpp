@@ -63,12 +63,14 @@ void buildFallPuff(SceneObject& root) {
 }
 
 std::vector<AudioClip> effectSounds() {
-    return {sound("Effects/Splat1"),       sound("Effects/Splat2"),       sound("Effects/Splat3"),
-            sound("Ui/Select"),            sound("Ui/ButtonDown"),        sound("Ui/ButtonUp"),
-            sound("Effects/RagDollDeath"), sound("Effects/FireworkLoop"), sound("Effects/FlyAway"),
-            sound("Effects/InfantryFall"), sound("Effects/VictorySparkle"), sound("Effects/IntroSweep"),
-            sound("Effects/IntroSlam"),    sound("Effects/TowerLost"),    sound("Effects/Banner"),
-            sound("Effects/Tutorial")};
+    return {sound("Effects/Splat1"),         sound("Effects/Splat2"),
+            sound("Effects/Splat3"),         sound("Ui/Select"),
+            sound("Ui/ButtonDown"),          sound("Ui/ButtonUp"),
+            sound("Effects/RagDollDeath"),   sound("Effects/FireworkLoop"),
+            sound("Effects/FlyAway"),        sound("Effects/InfantryFall"),
+            sound("Effects/VictorySparkle"), sound("Effects/IntroSweep"),
+            sound("Effects/IntroSlam"),      sound("Effects/TowerLost"),
+            sound("Effects/Banner"),         sound("Effects/Tutorial")};
 }
 
 void addFireworks(SceneObject& object) {

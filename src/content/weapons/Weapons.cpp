@@ -40,7 +40,9 @@ SphereCollider& addTrigger(SceneObject& root, float radius) {
 /// A burn on the ground whose cracks cool from `heat`.
 Ref<Template> scorch(std::string_view path, Color heat) {
     return templates().obtain(path, [heat](SceneObject& root) {
-        Effect(root, "Scorch").mark(looks::kScorch, 30, withAlpha(kSootColor, 0.45f), 2.5f).mark(looks::kHotCrack, 26, heat, 0.6f);
+        Effect(root, "Scorch")
+            .mark(looks::kScorch, 30, withAlpha(kSootColor, 0.45f), 2.5f)
+            .mark(looks::kHotCrack, 26, heat, 0.6f);
         makeLoose(root);
     });
 }
@@ -70,8 +72,9 @@ void buildChainLightning(SceneObject& root) {
     auto& bolt = addWeapon<WeaponChainLightning>(root, "weaponChainLightning");
     fitBolt(bolt);
     bolt.boltHitEffectPrefab = zap();
-    bolt.audioClips = sounds("Weapons", {"LightningStart", "LightningLoop", "LightningEnd", "", "ChainRelease", "ChainLink",
-                                         "LightningFizzle", "ChainStrike", "LightningHit1", "LightningHit2"});
+    bolt.audioClips =
+        sounds("Weapons", {"LightningStart", "LightningLoop", "LightningEnd", "", "ChainRelease", "ChainLink",
+                           "LightningFizzle", "ChainStrike", "LightningHit1", "LightningHit2"});
 }
 
 void buildLaser(SceneObject& root) {
