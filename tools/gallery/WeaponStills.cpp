@@ -45,9 +45,10 @@ void showBolt(Harness& play) {
 
 void showKill(Harness& play) {
     const harness::Unit victim = muster(play).front();
+    victim->chanceToFlyAway = 0;
     aimAt(play, victim);
     play.runUntil([&] { return !victim; });
-    play.run(0.2);
+    play.run(0.3);
 }
 
 void showMiss(Harness& play) {
@@ -98,7 +99,10 @@ template <int framesAfterLaunch>
 void showSphere(Harness& play) {
     muster(play);
     buy("upgradeSphereLightning");
-    for (int taps = 0; taps < 3; ++taps) play.tap(screenPointOf({-110, 0, 290}));
+    for (int taps = 0; taps < 3; ++taps) {
+        play.step(2);
+        play.tap(screenPointOf({-30, 0, 290}));
+    }
     play.step(framesAfterLaunch);
 }
 
@@ -127,7 +131,7 @@ const gallery::Topic kTopic{
     {"weapons-chain", showChain, On::Phone, true},
     {"weapons-laser", showLaser, On::Phone, true},
     {"weapons-force", showForce, On::Phone, true},
-    {"weapons-sphere-flight", showSphere<4>, On::Phone, true},
+    {"weapons-sphere-flight", showSphere<2>, On::Phone, true},
     {"weapons-sphere-burst", showSphere<29>, On::Phone, true},
     {"weapons-frost", showFrost, On::Phone, true},
     {"weapons-tower-blast", showTowerFall<19>, On::Phone, true},

@@ -21,11 +21,8 @@ void LaserEffect::ShootToTarget(glm::vec3 target) {
     flashPS->play();
     rayWay->setStartLife(length * kMoteSecondsPerUnit);
     rayWay->play();
-    if (tip) {
-        tip->object().setPosition(target);
-        tip->object().setRotation(engine::kNoRotation);
-        tip->play();
-    }
+    if (burn && !burning) burning = engine::instantiate(*burn, {.position = target});
+    if (burning) burning->object().setPosition(target);
     show = true;
 }
 
@@ -35,7 +32,14 @@ void LaserEffect::Stop() {
     rayWay->clear();
     rayWay->stop();
     flashPS->stop();
-    if (tip) tip->stop();
+    EndBurn();
+}
+
+void LaserEffect::EndBurn() {
+    if (!burning) return;
+    burning->stop();
+    burning->object().destroy(burning->duration());
+    burning = nullptr;
 }
 
 void LaserEffect::onUpdate() {

@@ -17,7 +17,8 @@ public:
     engine::Ref<engine::LineRenderer> lr;
     engine::Ref<engine::ParticleSystem> flashPS;  ///< At the muzzle.
     engine::Ref<engine::ParticleSystem> rayWay;   ///< Motes that run along the beam.
-    engine::Ref<engine::ParticleSystem> tip;      ///< Where it lands; optional.
+    /// The template of the burn where it lands, which lingers after the beam; optional.
+    engine::Ref<engine::ParticleSystem> burn;
 
     float laserWidth = 2.5f;
     float wMin = 4;
@@ -33,8 +34,12 @@ public:
 
     void onCreate() override { Stop(); }
     void onUpdate() override;
+    void onDestroy() override { EndBurn(); }
 
 private:
+    void EndBurn();
+
+    engine::Ref<engine::ParticleSystem> burning;
     bool needScaleParent = true;
     bool growing = true;
     bool show = false;

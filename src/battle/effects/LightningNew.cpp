@@ -3,6 +3,7 @@
 #include "battle/effects/SkinLook.h"
 #include "engine/math/Random.h"
 #include "engine/particles/LineRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
@@ -10,6 +11,7 @@ namespace arkon {
 namespace {
 
 constexpr float kDetailLength = 40;
+constexpr float kForksPerUnit = 0.22f;  ///< In a second.
 
 }  // namespace
 
@@ -17,6 +19,7 @@ void LightningNew::onCreate() {
     const SkinLook<engine::Color> glowColors{lightningColor, redArmyColor, blackSkinColor};
     selfRenderer->material()->setColor("_TintColor", engine::kWhite);
     lightningGlowObject->material()->setColor("_TintColor", glowColors.Current());
+    if (forks) forks->setStartColor(engine::lerp(glowColors.Current(), engine::kWhite, 0.25f));
     SetForceNormal();
     Show();
     callRepeatedly(0, engine::timeScale() / static_cast<float>(fps), &LightningNew::Cycle);
@@ -30,6 +33,10 @@ void LightningNew::Refresh(glm::vec3 target) {
     // The tip keeps up with a moving target between two shapes.
     if (std::ssize(selfRenderer->points) != detail + 1) Cycle();
     selfRenderer->points.back() = lightningGlowObject->points.back() = engine::kForward * dist;
+    if (forks) {
+        forks->settings.offset = forks->settings.extent = engine::kForward * (dist / 2);
+        forks->settings.rate = kForksPerUnit * dist;
+    }
 }
 
 void LightningNew::Show() {

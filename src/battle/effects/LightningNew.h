@@ -5,7 +5,8 @@
 
 namespace engine {
 class LineRenderer;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace arkon {
 
@@ -15,6 +16,7 @@ class LightningNew : public engine::Component {
 public:
     engine::Ref<engine::LineRenderer> selfRenderer;  ///< The core.
     engine::Ref<engine::LineRenderer> lightningGlowObject;
+    engine::Ref<engine::ParticleSystem> forks;  ///< Born all along the bolt; optional.
 
     int meshDetail = 10;    ///< Segments per 40 units of length.
     float random = 1;       ///< The farthest that a point strays sideways.

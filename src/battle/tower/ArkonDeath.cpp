@@ -3,7 +3,6 @@
 #include "battle/effects/Activator.h"
 #include "battle/effects/CommonResources.h"
 #include "battle/level/Level.h"
-#include "battle/level/SceneTag.h"
 #include "battle/tower/ArkonScript.h"
 #include "battle/tower/TouchManager.h"
 #include "core/audio/MusicRK.h"

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "units/base/AiControll.h"
 
 namespace arkon {
 namespace {
@@ -91,10 +92,13 @@ void WeaponForce::Drag() {
 }
 
 void WeaponForce::LetGo() {
-    Component& unit = *std::exchange(taker, nullptr).as<Component>();
+    const auto held = std::exchange(taker, nullptr);
+    LifeParent& unit = *held.as<LifeParent>();
+    unit.isAlive = unit.life > 0;
     unit.setEnabled(true);
     unit.object().setTag(takerTag);
     unit.object().get<engine::Collider>()->setEnabled(true);
+    if (const auto runner = held.as<AiControll>()) runner->BeginReSearch();
 }
 
 void WeaponForce::Release(IForceTaker& victim, glm::vec3 direction) {

@@ -67,12 +67,20 @@ ParticleSystem& addBoltHit(SceneObject& parent, float scale) {
 
 ParticleSystem& addBoltMiss(SceneObject& parent, float scale) {
     return Effect(parent, "BoltMiss", scale)
-        .layer(kHalo, halo(36, kDeepPowerColor))
-        .flicker(kFlash, 24, kArcColor)
-        .layer(kArc, corona(14, {12, 22}))
-        .sparkStream(26, 130, kArcColor)
-        .layer(kScorch, track(24, 0.35f))
+        .layer(kHalo, halo(46, kDeepPowerColor))
+        .flicker(kFlash, 32, kArcColor)
+        .layer(kArc, corona(22, {16, 30}))
+        .sparkStream(40, 170, kArcColor)
         .system();
+}
+
+ParticleSystem& addBoltForks(SceneObject& parent) {
+    ParticleSettings forks = corona(0, {14, 28});
+    forks.burst = 0;
+    forks.life = {0.05f, 0.1f};
+    forks.shape = EmitterShape::Box;
+    forks.otherColor.reset();
+    return addLayer(parent, "Forks", kArc, forks);
 }
 
 ParticleSystem& addZap(SceneObject& parent, float scale) {
@@ -196,17 +204,17 @@ ParticleSystem& addTowerGlow(SceneObject& parent) {
     addLayer(source.object(), "Glow", kGlow, halo(45, kArcColor));
     addLayer(source.object(), "Halo", kHalo, halo(62, withAlpha(kDeepPowerColor, 0.7f)));
 
-    addLayer(parent, "LightControlPS", {"Flash", Light, Add},
-             {.looping = true,
-              .rate = 18,
-              .life = 0.12f,
-              .space = ParticleSpace::Local,
-              .size = {56, 80},
-              .angle = kAnyAngle,
-              .color = kPowerColor,
-              .tint = {{0, Color(1.5f, 1.5f, 1.5f, 1)}},
-              .opacity = kFadeOut})
-        .waitForPlay();
+    ParticleSystem& flare = addLayer(parent, "LightControlPS", {"Flash", Light, Add},
+                                     {.looping = true,
+                                      .rate = 18,
+                                      .life = 0.12f,
+                                      .space = ParticleSpace::Local,
+                                      .size = {56, 80},
+                                      .angle = kAnyAngle,
+                                      .color = kPowerColor,
+                                      .opacity = {{0, 0.22f}, {1, 0}}});
+    Effect(flare.object(), "Heart").flicker(kFlash, 46, kWhite).flicker(kGlow, 36, kWhite);
+    flare.waitForPlay();
     return source;
 }
 

@@ -10,6 +10,8 @@ namespace arkon::content {
 engine::ParticleSystem& addBoltHit(engine::SceneObject& parent, float scale = 1);
 /// Where a bolt scratches the ground.
 engine::ParticleSystem& addBoltMiss(engine::SceneObject& parent, float scale = 1);
+/// Twigs that flick out of a bolt, whose view stretches the emitter along itself and sets its rate.
+engine::ParticleSystem& addBoltForks(engine::SceneObject& parent);
 /// Once: the crackle of a unit killed by a bolt, or of a bolt leaving the tower.
 engine::ParticleSystem& addZap(engine::SceneObject& parent, float scale = 1);
 /// Ball lightning some 40 units across, which sheds sparks as it flies.

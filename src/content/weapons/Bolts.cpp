@@ -14,13 +14,16 @@ using namespace engine;
 namespace {
 
 /// The power upgrade sets how far a bolt strays, in steps too fine for this world: the view is drawn this much wider.
-constexpr float kStrayGain = 2;
+constexpr float kStrayGain = 2.4f;
 
 /// Gives all that is blue below `root` this hue, and keeps how pale it is.
 void recolour(SceneObject& root, Color hue) {
-    for (const auto& system : root.getAllInTree<ParticleSystem>()) {
-        Color& color = system->settings.color;
+    const auto shift = [hue](Color& color) {
         if (color.b > color.r) color = withAlpha(lerp(hue, kWhite, color.r), color.a);
+    };
+    for (const auto& system : root.getAllInTree<ParticleSystem>()) {
+        shift(system->settings.color);
+        if (system->settings.otherColor) shift(*system->settings.otherColor);
     }
 }
 
@@ -48,14 +51,16 @@ LightningNew& addBoltView(SceneObject& parent) {
     auto& bolt = object.add<LightningNew>();
     bolt.selfRenderer = lines.core;
     bolt.lightningGlowObject = lines.glow;
+    bolt.forks = addBoltForks(object);
+    bolt.forks->object().setLocalScale(1.0f / object.localScale());
     bolt.meshDetail = 3;
     bolt.random = 3;
     bolt.smoothness = 120;
     bolt.fps = 22;
     bolt.lightningThickness = 4;
-    bolt.lightningThicknessHit = 6;
+    bolt.lightningThicknessHit = 5;
     bolt.glowWidth = 12;
-    bolt.glowWidthHit = 24;
+    bolt.glowWidthHit = 28;
     bolt.lightningColor = kBoltColors.defaultSkin;
     bolt.redArmyColor = kBoltColors.redArmy;
     bolt.blackSkinColor = kBoltColors.blackSkin;

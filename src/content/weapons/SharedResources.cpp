@@ -25,11 +25,12 @@ using namespace engine;
 
 namespace {
 
-constexpr float kIceOpacity = 0.7f;
+constexpr float kIceOpacity = 0.5f;
 
 void buildIceBlock(SceneObject& root) {
     const auto glass = Material::make(Shader::Lit, {}, withAlpha(kWhite, kIceOpacity));
     glass->blend = Blend::Alpha;
+    glass->emission = {0.05f, 0.22f, 0.4f, 1};
     SceneObject& model = addModel(root, "Models/Remains/IceBlock", glass);
     // A freezing unit scales its block by about this much, at random.
     model.setLocalScale(1 / (onPhone() ? 2.0f : 1.0f));
@@ -46,7 +47,7 @@ void buildIceBlock(SceneObject& root) {
 }
 
 std::shared_ptr<Material> frostCoat() {
-    auto coat = Material::make(Shader::Lit, {}, withAlpha(kIceColor, 0.55f));
+    auto coat = Material::make(Shader::Lit, {}, withAlpha(kPowerColor, 0.35f));
     coat->blend = Blend::Alpha;
     coat->vertexColors = false;
     return coat;

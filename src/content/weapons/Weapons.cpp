@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 // How near to an enemy a finger has to land. A soldier is some 10 in radius himself.
-constexpr float kBoltReach = 22;
+constexpr float kBoltReach = 26;
 constexpr float kLaserReach = 14;
 constexpr float kGrabReach = 22;
 
@@ -77,6 +77,12 @@ void buildChainLightning(SceneObject& root) {
                            "LightningFizzle", "ChainStrike", "LightningHit1", "LightningHit2"});
 }
 
+void buildLaserBurn(SceneObject& root) {
+    addLaserBurn(root);
+    root.add<ParticleSystem>();
+    root.add<EndsWithBattle>();
+}
+
 void buildLaser(SceneObject& root) {
     auto& weapon = addWeapon<WeaponLaser>(root, "weaponLaser");
     weapon.scoll = addTrigger(root, kLaserReach);
@@ -92,7 +98,7 @@ void buildLaser(SceneObject& root) {
     beam.lr = addLaserLine(view);
     beam.flashPS = addLaserFlare(view);
     beam.rayWay = addLaserMotes(view);
-    beam.tip = addLaserBurn(view);
+    beam.burn = templates().obtain("Weapons/LaserBurn", buildLaserBurn)->get<ParticleSystem>();
     beam.laserWidth = beam.wMin = 11;
     beam.wMax = 17;
     weapon.laserEffect = beam;
@@ -116,6 +122,8 @@ void buildSphere(SceneObject& root) {
     weapon.viewOnArkon = zap();
     weapon.splashGood = sphereBurstView();
     weapon.viewGood = addEnergyBall(root).object();
+    addLayer(*weapon.viewGood, "Core", {"Glow", looks::Light, looks::Hot},
+             {.burst = 1, .life = 2, .space = ParticleSpace::Local, .size = 48, .color = kPowerColor});
     addLightTrail(*weapon.viewGood, kPowerColor, 22, 0.18f);
     weapon.viewGood->setActive(false);
 }

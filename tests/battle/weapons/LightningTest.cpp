@@ -154,6 +154,7 @@ TEST(Lightning, LetsGoOfAUnitThatSomethingElseKilled) {
 TEST(Lightning, FinishesASoldierLeftStandingWithNoLife) {
     Range range;
     const engine::Ref<AiControll> soldier = Range::soldier(kLeft);
+    range.step();
     soldier->SetLife(0);
     range.hold(Range::on(*soldier), 0.2);
     EXPECT_FALSE(soldier);

@@ -75,8 +75,9 @@ TEST(Force, LeavesAUnitWithoutARagDollInPlay) {
     Range range;
     Range::tower().lightningPreFab = content::force();
     for (const bool losesItWhenHeld : {false, true}) {
-        Dummy& unit = range.dummy(losesItWhenHeld ? kLeft : kRight);
-        if (losesItWhenHeld) unit.ragdoll = unit.object().addChild("Doll");
+        AiControll& unit = *Range::soldier(losesItWhenHeld ? kLeft : kRight);
+        range.step();
+        if (!losesItWhenHeld) unit.ragdoll = nullptr;
         range.fingerDown(Range::on(unit));
         range.run(0.1);
         EXPECT_EQ(unit.enabled(), !losesItWhenHeld);
@@ -85,6 +86,8 @@ TEST(Force, LeavesAUnitWithoutARagDollInPlay) {
         range.fingerUp();
         range.run(0.5);
         EXPECT_TRUE(unit.enabled());
+        EXPECT_TRUE(unit.IsLive());
+        EXPECT_GT(unit.CurrentSpeed(), 0);
         EXPECT_TRUE(unit.object().get<engine::Collider>()->enabled());
         EXPECT_EQ(unit.object().tag(), tags::kUnit);
     }
@@ -113,7 +116,8 @@ TEST(Sphere, NeedsItsUpgradeItsPriceAndAClearSky) {
     const glm::vec2 point = harness::screenPointOf(kLeft);
     const auto fired = [&](float energy) {
         tripleTap(range, point, energy);
-        const auto spheresAndBolts = std::pair<int, int>(Range::shots<WeaponSphere>().size(), Range::tower().lightningsCount);
+        const auto spheresAndBolts =
+            std::pair<int, int>(Range::shots<WeaponSphere>().size(), Range::tower().lightningsCount);
         range.fingerUp();
         range.run(0.5);
         return spheresAndBolts;
@@ -139,7 +143,8 @@ TEST(WeaponChanger, FitsGlowAndSparksToTheSkin) {
         changer.Reset();
         return std::pair(changer.glowEffects[WeaponChanger::FiringGlow]->color, WeaponChanger::CurrentSparks());
     };
-    EXPECT_EQ(dressedFor(SkinNames::blackSkin), std::pair(content::kBoltColors.blackSkin, changer.sparksScale.blackSkin));
+    EXPECT_EQ(dressedFor(SkinNames::blackSkin),
+              std::pair(content::kBoltColors.blackSkin, changer.sparksScale.blackSkin));
     EXPECT_EQ(dressedFor(SkinNames::redArmy), std::pair(content::kBoltColors.redArmy, changer.sparksScale.redArmy));
     EXPECT_EQ(dressedFor(SkinNames::purpleSkin), dressedFor(SkinNames::defaultSkin));
 }
