@@ -5,11 +5,12 @@
 #include "content/gui/Quads.h"
 #include "content/gui/YesNo.h"
 #include "content/hud/Hud.h"
-#include "content/specials/Specials.h"
 #include "content/level/BattleLevel.h"
 #include "content/level/StandIns.h"
+#include "content/specials/Specials.h"
 #include "content/tower/Tower.h"
 #include "content/units/FootSoldiers.h"
+#include "content/upgrades/Upgrades.h"
 #include "content/world/Battlefield.h"
 
 namespace arkon::content {
@@ -43,6 +44,7 @@ std::vector<engine::SceneRecipe> scenes() {
         buildHud,
 
         // Upgrades, which build on the tower's, the weapons' and the specials' own settings
+        buildUpgrades,
 
         // Results and profiles
 

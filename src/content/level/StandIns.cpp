@@ -17,6 +17,7 @@
 #include "menus/loading/LoadingScreenRK.h"
 #include "progression/results/ScoreMenuRK.h"
 #include "progression/results/StatsLogic.h"
+#include "progression/upgrades/UpgradeLogic.h"
 #include "specials/SpecialsLogic.h"
 #include "specials/hud/LevelUIController.h"
 
@@ -40,6 +41,8 @@ public:
         MaterialSwitcher::Init();
         CommonResources::instance->LoadResources();
         Level::instance->ProfileLoad();
+        UpgradeLogic::instance->ResearchesLoadAll();
+        UpgradeLogic::instance->CallAll();
         MusicRK::SetEnable(true);
         SoundRK::SetEnable(true);
 
@@ -65,8 +68,7 @@ void addMissing(engine::SceneObject& root, engine::SceneObject& host) {
 
 void buildStandIns(engine::SceneObject& root) {
     engine::SceneObject& host = root.addChild("StandIns");
-    addMissing<StatsLogic, ScoreMenuRK, TransitionMenuRK2>(root,
-                                                                                                             host);
+    addMissing<StatsLogic, ScoreMenuRK, TransitionMenuRK2>(root, host);
     host.add<DirectBoot>();
 }
 

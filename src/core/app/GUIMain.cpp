@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "progression/upgrades/UpgradeLogic.h"
 #include "specials/hud/LevelUIController.h"
 #include "specials/kinds/SpecialFreeze.h"
 
@@ -93,6 +94,7 @@ void GUIMain::SetDate(engine::DateTime date) {
 
 void GUIMain::AddSecond() {
     *currentDateTime += std::chrono::seconds(1);
+    UpgradeLogic::instance->ResearchesCheckAll();
 }
 
 void GUIMain::MessageReceivedInt(int num) {

@@ -65,8 +65,7 @@ public:
     /// Some upgrade of the tower can be bought now.
     static bool CheckUpgradesAvaillable();
 
-    void onCreate() override;
-    void onStart() override;
+    void onCreate() override { instance = this; }
 
     using MenuParentNew::Create;
     /// 0 opens on the specials and 1 on the upgrades.
@@ -86,6 +85,7 @@ public:
     // The Upgrades tab
     /// Buys the next level of the open table's entry, or has the price popup say that it can't.
     void Research(int idx);
+    void UpgradeFromInfo() { Research(currentIndexForItem); }
     void ShowUpgradeDetails(int idx);
     void UpdateLabelsAndButtons();
 
@@ -96,6 +96,8 @@ public:
     void ShowSpecialInfo(int idx);
     /// Shows special `idx` as it stands now in a cell of the pad or of the grid.
     void DrawSpecial(engine::SceneObject& cell, int idx) const;
+    /// Springs a cell to its full size, after `turn` others.
+    static void PopUp(engine::SceneObject& cell, int turn);
 
     // The selected entry of the open table
     int Selected() const { return selected; }
@@ -115,16 +117,14 @@ private:
     enum Offer { FirstLevel, Refused, NextLevel, Maximum };
 
     void LoadSprites() override;
-    void ApplySettings();
     void ShowTab(Type tab);
-    void SwitchType(Type newType);
     const Table& CurrentTypeGrades() const;
-    void HighlightGradeByIndex(int idx);
-    void ResearchCheck() const;
     /// What follows a purchase on either tab.
     void AniUpgrade();
+    /// Both tabs and the open panel: one purchase changes what else can be afforded.
+    void Redraw();
 
-    /// For an upgrade that is not locked: only money and the level decide.
+    /// By money and level alone; a lock doesn't show in it.
     static Offer OfferOf(const Upgrade& grade);
     void DrawButton(PriceButton& button, Upgrade& grade, Offer offer) const;
     /// "2/5", hidden until the first level is bought.
@@ -134,24 +134,23 @@ private:
 
     // UpgradeMenuUpgrades.cpp
     engine::SceneObject& Tile(int idx) const;
-    void UpgradeFromInfo(int idx);
-    void UpdateUpgradeDetails(int idx);
+    void UpdateUpgradeDetails();
 
     // UpgradeMenuSpecials.cpp
     engine::SceneObject& PadCell(int idx) const;
     static Offer SpecialOfferOf(const Upgrade& grade);
-    /// Draws every cell of the pad or the grid again, and the special's panel if it is open.
+    /// Draws the cells of the pad or of the grid again.
     void CheckEnoughMoneySpecials();
+    void PopUpSpecials();
     void UpdateSpecialInfo();
 
     engine::Ref<Molvex::Grids::BasicGridAdapter> specialsGridObject;
     std::array<engine::Sprite, 4> buttonSprites;
 
     Type type = Type::Active;
-    bool isUpgrades = true;  ///< The Upgrades tab is the open one.
     int selected = 0;
     bool allowSelect = false;
-    int currentIndexForItem = 0;  ///< The special that its panel shows.
+    int currentIndexForItem = 0;  ///< The entry that the open panel shows.
 
     std::string activeString;
     std::string passiveString;

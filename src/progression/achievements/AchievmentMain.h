@@ -5,7 +5,20 @@ namespace arkon {
 /// Hears of the deeds that achievements count.
 class AchievmentMain {
 public:
-    enum class AchievementID { Interceptor = 1000003, Merciful = 1000005, Caesar = 1000007, BadSanta = 10000010, Ripper };
+    enum class AchievementID {
+        Interceptor = 1000003,
+        Merciful = 1000005,
+        Caesar = 1000007,
+        BadSanta = 10000010,
+        Ripper,
+        BigSpender,
+        BronzeArkon = 10000016,
+        SilverArkon,
+        GoldArkon,
+        BronzePower,
+        SilverPower,
+        GoldPower
+    };
 
     static void SendEvent(AchievementID /*achieveId*/, int /*value*/) {}
 };

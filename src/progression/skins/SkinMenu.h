@@ -11,6 +11,8 @@ public:
     using SkinNames = arkon::SkinNames;
 
     static inline engine::Resettable<SkinNames> currentSkin{SkinNames::defaultSkin};
+
+    static void DoUpgradesForCurrentSkin() {}
 };
 
 }  // namespace arkon

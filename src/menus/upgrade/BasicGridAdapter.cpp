@@ -1,0 +1,48 @@
+#include "menus/upgrade/BasicGridAdapter.h"
+
+#include "engine/tween/Tween.h"
+#include "gui/menus/Elements.h"
+#include "menus/upgrade/UpgradeMenuRK.h"
+
+namespace arkon::Molvex::Grids {
+
+namespace {
+
+constexpr int kStaggeredCells = 6;
+
+}  // namespace
+
+void MyGridItemViewsHolder::collectViews() {
+    Find<engine::Button>(object(), "ButtonUpgrade").onClick = {*this, &MyGridItemViewsHolder::OnItemClicked};
+    Find<engine::Button>(object(), "Button").onClick = {*this, &MyGridItemViewsHolder::OnInfoItemClicked};
+}
+
+void MyGridItemViewsHolder::OnItemClicked() const {
+    UpgradeMenuRK::instance->ResearchSpecial(index);
+}
+
+void MyGridItemViewsHolder::OnInfoItemClicked() const {
+    UpgradeMenuRK::instance->ShowSpecialInfo(index);
+}
+
+void BasicGridAdapter::RefreshSpecialUpgrades() {
+    std::vector<MyGridItemModel> models;
+    for (int i = 0; i < std::ssize(UpgradeMenuRK::instance->activeGrades); ++i) models.push_back({i});
+    setItems(std::move(models));
+    scrollTo(0);
+    isUseIndexModificator = true;
+}
+
+void BasicGridAdapter::StopAllAnimations() {
+    object().forEachInTree([](const engine::SceneObject& part) { engine::killTweens(part); });
+}
+
+void BasicGridAdapter::fillCell(MyGridItemViewsHolder& cell) {
+    cell.index = itemOf(cell).index;
+    UpgradeMenuRK::instance->DrawSpecial(cell.object(), cell.index);
+
+    if (cell.index >= kStaggeredCells) isUseIndexModificator = false;
+    UpgradeMenuRK::PopUp(cell.object(), isUseIndexModificator ? cell.index : 0);
+}
+
+}  // namespace arkon::Molvex::Grids

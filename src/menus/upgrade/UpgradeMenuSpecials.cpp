@@ -1,0 +1,96 @@
+// The Specials tab: a grid on phones and a pad on tablets, with the same cells and the same panel.
+
+#include <fmt/format.h>
+
+#include "core/device/TextureSelector.h"
+#include "engine/tween/Tween.h"
+#include "gui/menus/Elements.h"
+#include "menus/upgrade/BasicGridAdapter.h"
+#include "menus/upgrade/InfoPanel.h"
+#include "menus/upgrade/PriceButton.h"
+#include "menus/upgrade/UpgradeMenuRK.h"
+
+namespace arkon {
+
+using engine::SceneObject;
+
+namespace {
+
+constexpr float kPopScale = 0.85f;
+constexpr float kPopSeconds = 0.25f;
+constexpr float kSecondsPerTurn = 0.05f;
+
+}  // namespace
+
+SceneObject& UpgradeMenuRK::PadCell(int idx) const {
+    return specialsGroupPad->child(std::to_string(idx));
+}
+
+UpgradeMenuRK::Offer UpgradeMenuRK::SpecialOfferOf(const Upgrade& grade) {
+    return grade.IsLocked() || grade.IsResearching() ? Refused : OfferOf(grade);
+}
+
+void UpgradeMenuRK::DrawSpecial(SceneObject& cell, int idx) const {
+    Upgrade& grade = *activeGrades.at(idx);
+    Find<engine::Image>(cell, "BackgroundImage").sprite = sprites.at(idx);
+    SetText(cell, "NameLabel", grade.iconText);
+    SetText(cell, "FromLevel",
+            fmt::format("{} {}{} {}", accessLevelBeforeString, grade.accessLevel, accessLevelOrdinal,
+                        accessLevelAfterString));
+    for (const char* part : {"BlackFrame", "LockIcon", "FromLevel"}) cell.child(part).setActive(grade.IsLocked());
+    DrawLevel(cell, grade, !TextureSelector::IsPhone());
+    DrawButton(*cell.getInTree<PriceButton>(), grade, SpecialOfferOf(grade));
+}
+
+void UpgradeMenuRK::CheckEnoughMoneySpecials() {
+    if (specialsGridObject) {
+        specialsGridObject->UpdateSpecials();
+        return;
+    }
+    for (int i = 0; i < std::ssize(activeGrades); ++i) DrawSpecial(PadCell(i), i);
+}
+
+void UpgradeMenuRK::PopUpSpecials() {
+    engine::setTweensUnscaledByDefault(true);
+    if (specialsGridObject) {
+        specialsGridObject->RefreshSpecialUpgrades();
+        return;
+    }
+    for (int i = 0; i < std::ssize(activeGrades); ++i) PopUp(PadCell(i), i);
+}
+
+void UpgradeMenuRK::PopUp(SceneObject& cell, int turn) {
+    engine::killTweens(cell);
+    cell.setLocalScale(kPopScale);
+    engine::tweenScale(cell, 1, kPopSeconds)
+        .ease(engine::Ease::OutBack)
+        .delay(kSecondsPerTurn * static_cast<float>(turn))
+        .unscaled();
+}
+
+void UpgradeMenuRK::ResearchSpecial(int idx) {
+    selected = idx;
+    Upgrade& grade = *activeGrades.at(idx);
+    if (grade.IsBuyAble(Moneta::Score) != BuyResult::AllowToBuy) return;
+    grade.BuyThis(Moneta::Score);
+    AniUpgrade();
+}
+
+void UpgradeMenuRK::ShowSpecialInfo(int idx) {
+    selected = currentIndexForItem = idx;
+    upgradeSpecialInfo->Open(*activeGrades.at(idx), sprites.at(idx));
+    UpdateSpecialInfo();
+    if (TextureSelector::IsPhone()) PlayClip(InfoOpened);
+}
+
+void UpgradeMenuRK::UpdateSpecialInfo() {
+    Upgrade& grade = *activeGrades.at(currentIndexForItem);
+    if (grade.IsLocked()) {
+        upgradeSpecialInfo->ShowLevel(fmt::format("{} {}", unlockAtLevel, grade.accessLevel));
+    } else {
+        upgradeSpecialInfo->ShowLevel(grade.IsMaxed() && TextureSelector::IsPhone() ? maxString : LevelTitle(grade));
+    }
+    DrawButton(*upgradeSpecialInfo->priceButton, grade, SpecialOfferOf(grade));
+}
+
+}  // namespace arkon

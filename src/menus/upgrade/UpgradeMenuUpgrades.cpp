@@ -1,0 +1,58 @@
+// The Upgrades tab: eight tiles and their details panel.
+
+#include "battle/level/Level.h"
+#include "engine/Log.h"
+#include "gui/menus/Elements.h"
+#include "gui/menus/YesNoWindow.h"
+#include "menus/upgrade/InfoPanel.h"
+#include "menus/upgrade/MoneyCounter.h"
+#include "menus/upgrade/PriceButton.h"
+#include "menus/upgrade/UpgradeMenuRK.h"
+#include "progression/purchase/PopoutZennarScoreRK.h"
+
+namespace arkon {
+
+engine::SceneObject& UpgradeMenuRK::Tile(int idx) const {
+    return upgradesGroup->child(kTileNames.at(idx));
+}
+
+void UpgradeMenuRK::UpdateLabelsAndButtons() {
+    moneyLabel->Show(Level::instance->levelScore);
+    for (int i = 0; i < std::ssize(passiveGrades); ++i) {
+        Upgrade& grade = *passiveGrades[i];
+        engine::SceneObject& tile = Tile(i);
+        Find<engine::Image>(tile, "Icon").sprite = upgradeItemsIconSprites[i];
+        SetText(tile, "NameLabel", grade.iconText);
+        DrawLevel(tile, grade, true);
+        DrawButton(*tile.getInTree<PriceButton>(), grade, OfferOf(grade));
+    }
+}
+
+void UpgradeMenuRK::Research(int idx) {
+    selected = idx;
+    Upgrade& grade = *CurrentTypeGrades().at(idx);
+    if (grade.IsBuyAble(Moneta::Score) == BuyResult::AllowToBuy) {
+        engine::logInfo("Research1");
+        grade.BuyThis(Moneta::Score);
+        engine::logInfo("Research2");
+        AniUpgrade();
+    } else if (!YesNoWindow::instance->IsOpen()) {
+        allowSelect = false;
+        PopoutZennarScoreRK::instance->Create({*this, &UpgradeMenuRK::ActivateButtons}, grade, true,
+                                              {*this, &UpgradeMenuRK::AniUpgrade});
+    }
+}
+
+void UpgradeMenuRK::ShowUpgradeDetails(int idx) {
+    selected = currentIndexForItem = idx;
+    upgradeItemInfo->Open(*passiveGrades.at(idx), upgradeItemsIconSprites.at(idx));
+    UpdateUpgradeDetails();
+}
+
+void UpgradeMenuRK::UpdateUpgradeDetails() {
+    Upgrade& grade = *passiveGrades.at(currentIndexForItem);
+    upgradeItemInfo->ShowLevel(LevelTitle(grade));
+    DrawButton(*upgradeItemInfo->priceButton, grade, OfferOf(grade));
+}
+
+}  // namespace arkon

@@ -1,0 +1,92 @@
+#include "progression/purchase/PopoutZennarScoreRK.h"
+
+#include "engine/Log.h"
+#include "gui/menus/YesNoWindow.h"
+#include "gui/quads/UIButtonPressAble.h"
+#include "progression/upgrades/Upgrade.h"
+
+namespace arkon {
+
+void PopoutZennarScoreRK::Create(const Callback& activateFunc, IBuyAble& buyAble, bool isClose,
+                                 const Callback& doOnBuy) {
+    ActivateButtons = activateFunc;
+    content = buyAble;
+    closeAfterBuy = isClose;
+    DoOnBuy = doOnBuy;
+    Create();
+}
+
+void PopoutZennarScoreRK::Create() {
+    if (create) return;
+    DoLocalize();
+    resultSc = content->IsBuyAble(Moneta::Score);
+
+    YesNoWindow& window = *YesNoWindow::instance;
+    if (resultSc != BuyResult::AllowToBuy) {
+        engine::logInfo("Not enought money");
+        window.Create({*this, &PopoutZennarScoreRK::Dismiss}, notEnoughMoney);
+        window.ShowMessage();
+        window.SetNoText(Localization::GetCommonString("ok"));
+    } else if (window.IsOpen()) {
+        ActivateButtons();
+    } else {
+        window.Create({*this, &PopoutZennarScoreRK::Confirm}, {}, Question());
+        window.ShowMessage();
+    }
+}
+
+std::string PopoutZennarScoreRK::Question() const {
+    if (const auto upgrade = content.as<Upgrade>()) {
+        return fmt::format("{} \"{}\"{}", Localization::GetCommonString("purchase"), upgrade->iconText,
+                           content->ScoreText());
+    }
+    return content->Description() + " " + content->ScoreText();
+}
+
+void PopoutZennarScoreRK::Confirm(int /*idx*/) {
+    content->BuyThis(Moneta::Score);
+    DoOnBuy();
+    ActivateButtons();
+}
+
+void PopoutZennarScoreRK::Dismiss(int /*idx*/) {
+    ActivateButtons();
+}
+
+void PopoutZennarScoreRK::DestroyElements() {
+    if (!create) return;
+    ActivateButtons();
+    EndDestroy();
+}
+
+void PopoutZennarScoreRK::DoLocalize() {
+    if (BeginLocalize()) notEnoughMoney = Localization::GetString("PopoutMenu", "notEnoughMoney");
+}
+
+void PopoutZennarScoreRK::Back(int /*idx*/) {
+    DestroyElements();
+}
+
+void PopoutZennarScoreRK::ZennarBuy(int /*idx*/) {
+    Choose(Moneta::Zennar);
+}
+
+void PopoutZennarScoreRK::ScoreBuy(int /*idx*/) {
+    Choose(Moneta::Score);
+}
+
+void PopoutZennarScoreRK::Choose(Moneta moneta) {
+    chosen = moneta;
+    if (!buyButton) return;
+    buyButton->SetVisible(true);
+    buyButton->SetEnabled(true);
+}
+
+void PopoutZennarScoreRK::Buy(int /*idx*/) {
+    result = content->IsBuyAble(chosen);
+    if (result != BuyResult::AllowToBuy) return;
+    content->BuyThis(chosen);
+    if (closeAfterBuy) DestroyElements();
+}
+
+}  // namespace arkon
