@@ -3,6 +3,7 @@
 #include "gallery/Still.h"
 #include "support/Hurting.h"
 #include "support/UnitKinds.h"
+#include "units/infantry/UnitVandal.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void showFates(Harness& play, std::string_view path, const std::vector<Fate>& fa
             const int due = engine::roundToInt(fates[i].age * kFrameRate);
             if (framesLeft == due + kRunUp) units[i] = putUnit(path, placeInGrid(static_cast<int>(i), 4));
             if (framesLeft == due && units[i]) fates[i].inflict(units[i]);
+            arkon::Level::instance->EndStreak();  // A combo's text would cover them.
         }
         play.step();
     }
@@ -84,6 +86,23 @@ void showLaserCuts(Harness& play) {
     showFates(play, kSoldier, std::vector<Fate>(12, {[](Unit unit) { hurt::laser(unit); }, 1.1f}));
 }
 
+void showRescue(Harness& play) {
+    openField(play);
+    for (int i = 0; i < 4; ++i) {
+        const Unit soldier = putUnit(kSoldier, {120 - 80 * i, i % 2 == 0 ? 230 + 20 * i : -90 + 15 * i});
+        play.step();
+        hurt::beginQuake(soldier);
+        play.run(0.8);
+        soldier.as<arkon::UnitVandal>()->CallHelp();
+    }
+    play.run(3.5);
+}
+
+void showTorsos(Harness& play) {
+    showFates(play, kSoldier, std::vector<Fate>(12, {[](Unit unit) { hurt::toxic(unit, 0.95f, kLethal); }, 3}));
+    play.run(1.5);
+}
+
 bool addStillsOfEachKind() {
     for (const UnitKind& kind : kUnitKinds) {
         const auto add = [&](std::string_view what, std::function<void(Harness&)> arrange) {
@@ -97,6 +116,8 @@ bool addStillsOfEachKind() {
 }
 
 const gallery::Topic kTopic{{"units-line-up", showLineUp, gallery::On::Both, true},
+                            {"units-rescuer-carrying", showRescue, gallery::On::Phone, true},
+                            {"units-soldier-torsos", showTorsos, gallery::On::Both, true},
                             {"units-soldier-cut", showLaserCuts, gallery::On::Both, true}};
 const bool kAdded = addStillsOfEachKind();
 

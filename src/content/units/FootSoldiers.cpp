@@ -18,7 +18,7 @@ constexpr std::string_view kBrawlerPath = "Units/Unit/Brawler";
 
 void buildBrawler(SceneObject& root) {
     auto& brawler = root.add<UnitVandalMechanim>();
-    fitInfantry(brawler, {.unitName = "stickDroid", .model = "Brawler", .radius = 13, .shadow = 34});
+    fitInfantry(brawler, {.unitName = "stickDroid", .model = "Brawler", .radius = 13, .shadow = 42});
     brawler.audioClips = sounds("Units", {"DroidHit1", "DroidHit2"});
 }
 

@@ -21,7 +21,7 @@ struct UnitBuild {
     float radius = 11;       ///< Of the capsule that touches and walls find; generous, for fingers.
     float height = 46;
     float feet = 0;  ///< How far the model's lowest point is below its origin.
-    float shadow = 30;  ///< Across.
+    float shadow = 38;  ///< Across.
 };
 
 /// What every unit has: its tag and layer, model, capsule, steering, shadow and off-field check. Answers the model.
