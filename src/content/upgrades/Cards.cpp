@@ -1,5 +1,6 @@
 #include "content/upgrades/Cards.h"
 
+#include "content/CoreServices.h"
 #include "content/gui/Feedback.h"
 #include "menus/upgrade/InfoPanel.h"
 #include "menus/upgrade/PriceButton.h"
@@ -17,8 +18,8 @@ constexpr float kCardMargin = 22;
 constexpr float kPriceHeight = 100;
 constexpr float kNameHeight = 62;
 constexpr float kNameBottom = kCardMargin + kPriceHeight + 2;
-constexpr float kPictureBottom = kNameBottom + kNameHeight + 14;
-constexpr float kPictureSide = 216;
+constexpr float kPictureBottom = kNameBottom + kNameHeight + 18;
+constexpr float kPictureSide = 208;
 
 void addGlow(SceneObject& parent, const Layout& layout, std::string_view sprite, float alpha) {
     addIcon(parent, "Glow", layout, sprite).setColor(engine::withAlpha(colors::kPower, alpha));
@@ -31,6 +32,7 @@ PriceButton& addPriceButton(SceneObject& parent, std::string buttonName, std::st
     price.button = addButton(slot, std::move(buttonName), stretched(), ButtonColor::Green);
     price.caption = price.button->object().getInTree<engine::Label>();
     price.caption->object().setName(std::move(captionName));
+    price.button->lockedTint = {0.88f, 0.88f, 0.88f, 1};  // Its colour already says why it can't be pressed.
     addFeedback(*price.button).pointerDownSize = 0.9f;
 
     price.researchBar = addBar(slot, "Research", stretched({0, 12, 0, 14}), BarColor::Energy);
@@ -44,7 +46,7 @@ PriceButton& addPriceButton(SceneObject& parent, std::string buttonName, std::st
 /// The square that the picture and its badges lie in.
 SceneObject& addPictureSpot(SceneObject& card) {
     SceneObject& area = addGroup(card, "PictureArea", stretched({0, 20, 0, kPictureBottom}));
-    addGlow(area, stretched(Edges::all(-40)), "Panels/glow", 0.3f);
+    addGlow(area, stretched(Edges::all(-40)), "Panels/glow", 0.55f);
     return addGroup(area, "Picture", centered({kPictureSide, kPictureSide}));
 }
 
@@ -56,11 +58,14 @@ void addLevelBadge(SceneObject& picture, std::string_view sprite) {
     level.setColor(colors::kMoney);
 }
 
+void addName(SceneObject& card, float size) {
+    addLabel(card, "NameLabel", alongBottom(kNameHeight, {16, 0, 16, kNameBottom}), TextLook::Heading).style.size =
+        size;
+}
+
 /// Everything above the price opens the info panel; the round icon only says so.
 CardButtons addCardControls(SceneObject& card, std::string infoName, std::string_view infoSprite,
                             std::string buttonName, std::string captionName) {
-    addLabel(card, "NameLabel", alongBottom(kNameHeight, {18, 0, 18, kNameBottom}), TextLook::Heading).style.size = 44;
-
     Button& info = addImageButton(card, std::move(infoName), stretched({.bottom = kNameBottom}));
     addIcon(info.object(), "InfoIcon", at(Anchor::TopRight, {-10, -10}, {kSmallestTap, kSmallestTap}), infoSprite);
     addFeedback(info).pointerDownSize = 0.97f;
@@ -77,6 +82,7 @@ CardButtons fillUpgradeTile(SceneObject& card) {
     addImage(card, "Bgframe", stretched());
     addIcon(picture, "Icon", stretched());
     addLevelBadge(picture, {});
+    addName(card, onPhone() ? 46 : 40);
     return addCardControls(card, "Details", {}, "Button", "Text");
 }
 
@@ -96,6 +102,8 @@ CardButtons fillSpecialCell(SceneObject& card) {
     auto& from = addLabel(notice, "FromLevel", alongBottom(92), TextLook::Number);
     from.style.size = 36;
     from.wraps = true;
+    from.setColor(colors::kMoney);
+    addName(card, onPhone() ? 44 : 33);
     return buttons;
 }
 

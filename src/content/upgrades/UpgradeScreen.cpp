@@ -95,7 +95,7 @@ void addSpecialsPad(SceneObject& well, UpgradeMenuRK& menu) {
 void buildSpecialsGrid(SceneObject& root) {
     root.add<engine::CanvasRect>().setLayout(stretched());
     auto& grid = root.add<Molvex::Grids::BasicGridAdapter>();
-    setUpScrollView(grid, {.cellsPerLine = 4, .cellSize = {0, 420}, .spacing = kCardGap, .padding = 16});
+    setUpScrollView(grid, {.cellsPerLine = 4, .cellSize = {0, 424}, .spacing = kCardGap, .padding = 16});
     fillSpecialCell(*grid.cellTemplate);
 }
 
