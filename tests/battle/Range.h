@@ -63,7 +63,9 @@ public:
     static harness::Unit soldier(glm::vec3 place) { return harness::putUnit(harness::kSoldier, {place.x, place.z}); }
 
     /// The pixel that shows a unit's chest.
-    static glm::vec2 on(const AiControll& unit) { return harness::screenPointOf(unit.Position() + glm::vec3(0, 20, 0)); }
+    static glm::vec2 on(const AiControll& unit) {
+        return harness::screenPointOf(unit.Position() + glm::vec3(0, 20, 0));
+    }
 };
 
 // Places on the field, in view on every device and too far apart for one bolt.

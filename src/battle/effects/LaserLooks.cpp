@@ -47,7 +47,7 @@ void LaserCustom::onUpdate() {
     const auto jitter = [this] { return engine::looksRandom().real(-noise, noise); };
     for (int i = 1; i < pointCount; ++i) {
         const glm::vec3 onRay = ray.at(static_cast<float>(i));
-        line.points.push_back({onRay.x + jitter(), 0, onRay.z + jitter()});
+        line.points.emplace_back(glm::vec3(onRay.x, 0, onRay.z) + glm::vec3{jitter(), 0, jitter()});
     }
 
     const auto endEffect = object().getInTree<engine::ParticleSystem>();

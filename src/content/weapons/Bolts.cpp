@@ -74,7 +74,7 @@ SkinLook<Ref<LightningSparksControl>> boltSparks(float scale) {
 
 Ref<Template> boltFlash() {
     return templates().obtain("Weapons/BoltFlash", [](SceneObject& root) {
-        Effect(root, "Flash").flash(54, kWhite).sparks(10, 240, kWhite);
+        Effect(root, "Flash").flash(54, kWhite).sparks(10, 240);
         makeLoose(root);
     });
 }

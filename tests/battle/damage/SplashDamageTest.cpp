@@ -1,8 +1,7 @@
-#include "battle/damage/SplashDamage.h"
-
 #include <gmock/gmock.h>
 
 #include "battle/Range.h"
+#include "battle/damage/SplashDamage.h"
 #include "battle/effects/CommonResources.h"
 #include "battle/level/SceneTag.h"
 

@@ -26,7 +26,8 @@ SceneObject& spawn(const Builder& build) {
 TEST(LightningNew, EndsOnItsTargetAndKeepsCrackling) {
     harness::Harness h;
     SkinMenu::currentSkin = SkinNames::redArmy;
-    LightningNew& bolt = *spawn([](SceneObject& root) { content::addBoltView(root).meshDetail = 10; }).getInTree<LightningNew>();
+    LightningNew& bolt =
+        *spawn([](SceneObject& root) { content::addBoltView(root).meshDetail = 10; }).getInTree<LightningNew>();
     const std::vector<glm::vec3>& points = bolt.selfRenderer->points;
     EXPECT_EQ(bolt.lightningGlowObject->material()->color, bolt.redArmyColor);
 
@@ -49,10 +50,10 @@ TEST(LightningNew, EndsOnItsTargetAndKeepsCrackling) {
 TEST(LaserEffect, WidthOvershootsEachBoundByAStep) {
     harness::Harness h;
     LaserEffect& beam = *spawn([](SceneObject& root) {
-        auto& made = root.add<LaserEffect>();
-        made.lr = content::addLaserLine(root);
-        made.flashPS = made.rayWay = root.add<ParticleSystem>();
-    }).get<LaserEffect>();
+                             auto& made = root.add<LaserEffect>();
+                             made.lr = content::addLaserLine(root);
+                             made.flashPS = made.rayWay = root.add<ParticleSystem>();
+                         }).get<LaserEffect>();
     EXPECT_FALSE(beam.lr->enabled());
 
     beam.ShootToTarget({30, 0, 40});
@@ -86,7 +87,8 @@ TEST(TextureAnimate, ShowsTheCellsRowByRowFromTheTop) {
     sheet.rowCount = 2;
     sheet.totalCells = 8;
     h.run(0.05);
-    for (const glm::vec2& offset : {glm::vec2{0.25, 0.5}, {0.5, 0.5}, {0.75, 0.5}, {0, 0}, {0.25, 0}, {0.5, 0}, {0.75, 0}, {0, 0.5}}) {
+    for (const glm::vec2& offset :
+         {glm::vec2{0.25, 0.5}, {0.5, 0.5}, {0.75, 0.5}, {0, 0}, {0.25, 0}, {0.5, 0}, {0.75, 0}, {0, 0.5}}) {
         h.run(0.1);
         EXPECT_EQ(quad.material()->textureOffset, offset);
     }

@@ -36,10 +36,11 @@ TEST(Tower, AlarmsSoundOnTheWayDownAndRearmOnlyFromCritical) {
         float value;
         std::string alarm;
     };
-    const std::vector<Step> energySteps{{20, ""}, {19, "AlarmLow"}, {100, ""}, {19, ""}, {1, "AlarmCritical"}, {2, ""},
-                                        {1, "AlarmCritical"}, {20, ""}, {0, "AlarmLow"}, {0, "AlarmCritical"}};
-    const std::vector<Step> lifeSteps{{20, ""}, {19, "AlarmLow"}, {10, ""}, {9, "AlarmCritical"}, {20, ""},
-                                      {9, "AlarmCritical"}, {21, ""}, {19, "AlarmLow"}};
+    const std::vector<Step> energySteps{
+        {20, ""}, {19, "AlarmLow"},     {100, ""}, {19, ""},        {1, "AlarmCritical"},
+        {2, ""},  {1, "AlarmCritical"}, {20, ""},  {0, "AlarmLow"}, {0, "AlarmCritical"}};
+    const std::vector<Step> lifeSteps{{20, ""}, {19, "AlarmLow"},     {10, ""}, {9, "AlarmCritical"},
+                                      {20, ""}, {9, "AlarmCritical"}, {21, ""}, {19, "AlarmLow"}};
     Range range;
     SoundRK::SetEnable(true);
     const auto check = [&](float& level, const std::vector<Step>& steps) {
