@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "battle/tower/ArkonScript.h"
+#include "battle/tower/TouchManager.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/TextMesh.h"
+#include "engine/canvas/ValueBar.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Time.h"
+#include "gui/quads/GUIPlaneController.h"
+#include "menus/hub/TransitionMenuRK2.h"
+#include "specials/SpecialContinious.h"
+#include "specials/hud/ComboNew.h"
+#include "specials/hud/FPSScript.h"
+#include "specials/hud/LevelUIController.h"
+#include "specials/hud/MessagePlane.h"
+#include "specials/hud/MessagePlaneMain.h"
+#include "specials/hud/SpecialProgress.h"
+#include "support/Battle.h"
+#include "support/CanvasProbe.h"
+#include "support/Specials.h"
+
+namespace {
+
+using namespace arkon;
+using namespace harness;
+using enum SpecialsLogic::Index;
+
+class HudTest : public testing::Test {
+protected:
+    HudTest() { startBattle(play, {.quiet = true}); }
+
+    static LevelUIController& hud() { return *LevelUIController::instance; }
+    static int runningBar() { return findElement("RunningSpecial/SpecialProgress")->get<engine::ValueBar>()->value(); }
+
+    Harness play{game()};
+};
+
+TEST_F(HudTest, GaugesCutTheirNumbersAndSurviveAnEmptyMaximum) {
+    hud().BarHP(99.9f, 120);
+    EXPECT_EQ(textOf("TopBar/Life"), "99/120");
+    EXPECT_EQ(hud().lifeProgress->value(), 83);
+
+    Level::instance->killsCount = 7;
+    hud().BarLevelProccess(5, 0);
+    EXPECT_EQ(hud().killsProgress->value(), 0);
+    EXPECT_EQ(textOf("TopBar/Kills"), "7");
+}
+
+TEST_F(HudTest, NoFingerOnTheTopBarFiresTheTower) {
+    for (const char* place : {"TopBar/Life", "TopBar/Energy", "HotSpecial3"}) {
+        play.fingerDown(centerOf(place));
+        play.run(0.2);
+        EXPECT_EQ(ArkonScript::instance->lightningsCount, 0) << place;
+        play.fingerUp();
+    }
+    play.fingerDown(centerOf("TopBar/Energy") - glm::vec2(0, TouchManager::instance->disableHeight));
+    play.run(0.2);
+    EXPECT_EQ(ArkonScript::instance->lightningsCount, 1);
+}
+
+TEST_F(HudTest, AHotButtonUsesItsSpecialAndFollowsItsCooldown) {
+    giveSpecials({Mines, Freeze});
+    Special& freeze = SpecialsLogic::At(Freeze);
+    const LevelUIController::HotButton& button = hud().specialButtonsNew[1];
+    const int charges = freeze.countOfUseSpecial;
+
+    tapHotButton(play, 1);
+    play.runUntil([&] { return freeze.percentage > 0.805f; }, 300);
+    EXPECT_EQ(button.icon->sprite, hud().specialIconsSprite[Freeze]);
+    EXPECT_EQ(button.progress->value(), 80);
+    tapHotButton(play, 1);
+    EXPECT_EQ(freeze.countOfUseSpecial, charges - 1);
+
+    play.runUntil([&] { return freeze.activeSpecial; });
+    play.step();
+    EXPECT_EQ(button.icon->sprite, hud().activeSpecialIconsSprite[Freeze]);
+    EXPECT_EQ(button.progress->value(), 0);
+    tapHotButton(play, 1);
+    EXPECT_EQ(freeze.countOfUseSpecial, charges - 2);
+}
+
+TEST_F(HudTest, ARunningSpecialsBarTakesThePlaceOfTheHotButtons) {
+    giveSpecials({Shield});
+    const auto& shield = dynamic_cast<SpecialContinious&>(SpecialsLogic::At(Shield));
+    tapHotButton(play, 0);
+    play.run(shield.timeToExist / 2);
+    EXPECT_TRUE(isShowing("RunningSpecial"));
+    EXPECT_FALSE(isShowing("HotSpecials"));
+    EXPECT_NEAR(runningBar(), 50, 3);
+
+    play.run(shield.timeToExist / 2 + 1);
+    EXPECT_FALSE(isShowing("RunningSpecial"));
+    EXPECT_TRUE(isShowing("HotSpecials"));
+}
+
+TEST_F(HudTest, TheBarBelongsToTheSpecialThatStartedItLast) {
+    giveSpecials({Shield});
+    tapHotButton(play, 0);
+    hud().ProgressBar().StartProgressWithRoutine(100, nullptr, "Freeze");
+    play.run(25.05);  // The shield has run, fed the bar and ended.
+    EXPECT_TRUE(isShowing("RunningSpecial"));
+    EXPECT_NEAR(runningBar(), 75, 2);
+
+    hud().ProgressBar().StopProgress("Freeze");
+    play.run(1);
+    EXPECT_FALSE(isShowing("RunningSpecial"));
+}
+
+TEST_F(HudTest, APauseHidesTheIntroAndHoldsItWhereItWas) {
+    play.run(3);
+    const auto showsNumber = [] { return isShowing("LevelTextAnimated") && findElement("LevelTextAnimated")->get<engine::Label>()->enabled(); };
+    hud().StartTimeline(23);
+    play.run(0.8);
+    EXPECT_EQ(textOf("LevelTextAnimated"), "<size=70%>Level<size=100%> 23");
+
+    openPausePanel(play);
+    play.run(5);
+    EXPECT_FALSE(showsNumber());
+
+    tap(play, "ResumeButton");
+    EXPECT_TRUE(showsNumber());
+    EXPECT_FALSE(isShowing("StartTextAnimated"));
+    play.run(0.5);
+    EXPECT_TRUE(isShowing("StartTextAnimated"));
+    play.run(2);
+    EXPECT_FALSE(showsNumber());
+}
+
+TEST_F(HudTest, ADefeatStopsRunningSpecialsDarkensAndLeavesNothingOverTheHub) {
+    giveSpecials({Storm});
+    tapHotButton(play, 0);
+    ArkonScript::instance->SetLife(0);
+    ArkonScript::instance->CheckDeath();
+    EXPECT_FALSE(dynamic_cast<SpecialContinious&>(SpecialsLogic::At(Storm)).exist);
+
+    play.runUntil([] { return hud().defeatUiCrest->active(); }, 10);
+    EXPECT_FLOAT_EQ(hud().blackFrame->color().a, 0.7f);
+    EXPECT_TRUE(hud().smokeEmberObject->active());
+
+    play.runUntil([] { return TransitionMenuRK2::instance->create; }, 10);
+    EXPECT_FALSE(hud().smokeEmberObject->active());
+    for (const char* part : {"HudCanvas/TopBar", "HudCanvas/BlackFrame", "defeat/Crest"}) EXPECT_FALSE(isShowing(part)) << part;
+}
+
+TEST_F(HudTest, NoticesStackSlideInAndLeaveEvenInAPause) {
+    const MessagePlaneMain& centre = *MessagePlaneMain::instance;
+    const auto screen = glm::vec2(engine::device().size());
+    const auto rowOf = [&](const engine::Ref<MessagePlane>& notice) {
+        return static_cast<int>((notice->Plane()->ScreenPosition().y - TouchManager::instance->disableHeight) / centre.heightPlane);
+    };
+    openPausePanel(play);
+
+    const int rows = static_cast<int>(0.7f * screen.y / centre.heightPlane);
+    for (int i = 0; i <= rows + 1; ++i) EXPECT_EQ(rowOf(MessagePlaneMain::AddNotification("Hello")), i % rows);
+    const auto plane = centre.messages[0]->Plane();
+    play.run(1);
+    EXPECT_NEAR(plane->ScreenPosition().x, screen.x - 0.45f * centre.widthPlane, 1);
+
+    play.run(1.2);
+    EXPECT_FALSE(plane);
+    EXPECT_EQ(rowOf(MessagePlaneMain::AddNotification("Again")), 0);
+}
+
+TEST(ProgressPlaneTest, PicksTheFrameForAValue) {
+    EXPECT_FLOAT_EQ(ProgressPlane::GetOffSet(5, 10, 10), 0.4f);
+    EXPECT_FLOAT_EQ(ProgressPlane::GetOffSet(12, 10, 10), 0.9f);
+    EXPECT_EQ(ProgressPlane::GetOffSet(0, 10, 10), -1);
+    EXPECT_EQ(ProgressPlane::GetOffSet(5, 0, 10), -1);
+}
+
+TEST_F(HudTest, AComboTextRisesFadesInItsSecondHalfAndGoes) {
+    for (int kill = 0; kill < 2; ++kill) Level::instance->ComboMaker({0, 0, 300});
+    const auto combo = engine::sceneRoot().getInTree<ComboNew>();
+    ASSERT_TRUE(combo);
+    const float life = combo->lifeTime;
+
+    play.run(life * 0.45);
+    EXPECT_EQ(combo->tm->text, Localization::GetString("level", "doublekill"));
+    EXPECT_NEAR(combo->object().position().y, 70 + combo->speed * life * 0.45f, 1);
+    EXPECT_EQ(combo->tm->material()->color.a, 1);
+    play.run(life * 0.3);
+    EXPECT_NEAR(combo->tm->material()->color.a, 0.5f, 0.15f);
+    play.run(life * 0.3);
+    EXPECT_FALSE(combo);
+}
+
+TEST(FPSScriptTest, CountsRealFramesThroughSlowedTimeAndPauses) {
+    Harness play({.frameRate = 32});
+    auto& label = engine::createObject("Counter").add<engine::Label>();
+    label.object().add<FPSScript>();
+    for (const float scale : {0.0f, 0.5f}) {
+        engine::setTimeScale(scale);
+        play.run(0.3);
+    }
+    EXPECT_EQ(label.text, "FPS: 32");
+}
+
+}  // namespace
