@@ -90,6 +90,19 @@ TEST_F(SpecialTest, ATimedSpecialKeepsSlowedTimeAndLastsItsRealSeconds) {
     EXPECT_NEAR(secondsUntil([] { return !timed(Shield).exist; }), timed(Shield).timeToExist, 0.5);
 }
 
+TEST_F(SpecialTest, ClearEndsARoutineDrivenEffectAndItsRoutine) {
+    auto& special = engine::createObject("Slow").add<SpecialContinious>();
+    special.timeToExist = 0.001f;
+    special.TurnOnWithCoroutine();
+    EXPECT_NEAR(secondsUntil([&] { return !special.exist; }), 1.25, 0.3);
+
+    special.TurnOnWithCoroutine();
+    special.Clear();
+    EXPECT_FALSE(special.exist);
+    play.run(2);
+    EXPECT_EQ(special.Value(), special.ValueMax());
+}
+
 TEST_F(SpecialTest, OnlyASpecialWithoutAHotButtonAnnouncesThatItIsReady) {
     giveSpecials({Freeze});
     Special& freeze = SpecialsLogic::At(Freeze);
@@ -104,7 +117,7 @@ TEST_F(SpecialTest, OnlyASpecialWithoutAHotButtonAnnouncesThatItIsReady) {
     SpecialsLogic::instance->hotsSpecials[0].Clear();
     const auto notices = useAndWait();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0]->Info(), Localization::GetString("Upgrades", "upgradeFreezeName") + " Ready");
+    EXPECT_EQ(notices[0]->Info(), Localization::GetString("Upgrades", "upgradeFreezeName") + " ready");
 }
 
 TEST_F(SpecialTest, SlotsKeepSpentSpecialsAndDropWhatCannotBeThere) {

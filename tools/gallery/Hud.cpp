@@ -2,7 +2,6 @@
 #include "core/localization/Localization.h"
 #include "gallery/Still.h"
 #include "specials/hud/LevelUIController.h"
-#include "specials/hud/MessagePlaneMain.h"
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
 #include "support/Specials.h"
@@ -17,6 +16,7 @@ using enum SpecialsLogic::Index;
 void startInRussian(Harness& play) {
     harness::finishBoot(play);
     Localization::SetLanguage(Localization::Languages::Russian);
+    Level::instance->DoLocalize();
 }
 
 void coolDown(int index, float share) {
@@ -38,10 +38,9 @@ void fight(Harness& play) {
 
 void showNoticesAndCombos(Harness& play) {
     fight(play);
-    for (const int index : {ElectroSputnik, ArkonLaser}) SpecialsLogic::At(index).NullCoolDown();
-    MessagePlaneMain::AddNotification("Research complete: Chain Lightning");
+    for (const int index : {ElectroSputnik, ToxicBomb}) SpecialsLogic::At(index).NullCoolDown();
     Level::instance->EndStreak();
-    for (int kill = 0; kill < 10; ++kill) Level::instance->ComboMaker({kill * 25 - 200, 0, 400 - kill * 55});
+    for (int kill = 0; kill < 10; ++kill) Level::instance->ComboMaker({kill * -40 + 120, 0, 330 - kill * 45});
     play.run(0.5);
 }
 

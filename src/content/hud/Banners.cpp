@@ -56,14 +56,15 @@ struct OutcomeLook {
     std::string name;  ///< Of its objects and its text.
     std::string_view crest;
     std::string_view ribbon;
-    engine::Color light;
+    engine::Color light;  ///< Of the rays.
+    engine::Color rim;    ///< Of the screen's edges.
 };
 
 /// A crest that lands in front of turning rays, over a ribbon with one word; `signal` comes when it has gone.
 Timeline& addOutcome(SceneObject& canvas, const OutcomeLook& look, const engine::Binding<>& signal) {
     SceneObject& object = addGroup(canvas, look.name);
     SceneObject& shown = addGroup(object, "Shown");
-    addImage(shown, "Vignette", stretched(), "Hud/vignette").setColor(engine::withAlpha(look.light, 0.45f));
+    addImage(shown, "Vignette", stretched(), "Hud/vignette").setColor(look.rim);
     engine::Image& rays = addImage(shown, "Rays", centered({1300, 1300}, {0, 60}), "Panels/rays");
     rays.setColor(engine::withAlpha(look.light, 0.7f));
     SceneObject& crest = addIcon(shown, "Crest", centered({840, 560}, {0, 90}), look.crest).object();
@@ -101,9 +102,10 @@ void addOutcomeBanners(LevelUIController& hud, Level& level) {
     hud.blackFrame = addShade(canvas, "BlackFrame", 0);
     hud.blackFrame->object().setActive(false);
 
-    hud.victoryTimelineObject = addOutcome(canvas, {"victory", "Hud/victoryCrest", "Panels/ribbonGold", colors::kMoney}, {level, &Level::StopVictoryCrestSignal});
+    hud.victoryTimelineObject = addOutcome(canvas, {"victory", "Hud/victoryCrest", "Panels/ribbonGold", colors::kMoney, engine::withAlpha(colors::kInk, 0.7f)}, {level, &Level::StopVictoryCrestSignal});
     hud.victoryUiCrest = hud.victoryTimelineObject->object().child("Shown");
-    hud.defeatTimelineObject = addOutcome(canvas, {"defeat", "Hud/defeatCrest", "Panels/ribbonRed", engine::rgb(0xB01820)}, {level, &Level::StopDefeatChestSignal});
+    const engine::Color blood = engine::rgb(0xB01820);
+    hud.defeatTimelineObject = addOutcome(canvas, {"defeat", "Hud/defeatCrest", "Panels/ribbonRed", blood, engine::withAlpha(blood, 0.35f)}, {level, &Level::StopDefeatChestSignal});
     hud.defeatUiCrest = hud.defeatTimelineObject->object().child("Shown");
 }
 

@@ -27,12 +27,12 @@ void addOverlays(LevelUIController& hud) {
 }
 
 void addNoticeCentre(SceneObject& root) {
-    const glm::vec2 size = glm::vec2(620, 136) * (static_cast<float>(engine::device().height) / engine::kCanvasHeight);
+    const glm::vec2 size = glm::vec2(540, 116) * (static_cast<float>(engine::device().height) / engine::kCanvasHeight);
     auto& notices = root.addChild("Notices").add<MessagePlaneMain>();
     notices.background = uiSprite("Hud/notice").texture;
     notices.widthPlane = size.x;
     notices.heightPlane = size.y;
-    notices.fontSize = notices.fontSizeWideScreen = 48;
+    notices.fontSize = notices.fontSizeWideScreen = 42;
 }
 
 }  // namespace

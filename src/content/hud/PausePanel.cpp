@@ -19,7 +19,9 @@ const glm::vec2 kButtonSize{440, 128};
 
 /// A card with the special's picture on the left, and its name over its level on the right.
 void addTile(SceneObject& views, float pictureSide) {
-    SceneObject& card = addImageButton(views, "Button", stretched(), "Panels/card").object();
+    engine::Button& button = addImageButton(views, "Button", stretched(), "Panels/card");
+    button.lockedTint = engine::kWhite;  // The cover shows that.
+    SceneObject& card = button.object();
     card.add<SpecialSelected>();
     addIcon(card, "BackgroundImage", at(Anchor::Left, {16, 0}, glm::vec2(pictureSide)));
     addCoverBar(card, "BlackBar", stretched(Edges::all(4)));

@@ -75,7 +75,7 @@ void addHotButton(LevelUIController& hud, int slot) {
 
     // The cooldown rises over the grey icon like a charge.
     ValueBar& charge = addCoverBar(button.object(), "Progress", stretched(Edges::all(4)));
-    charge.fillImage->setColor(engine::withAlpha(colors::kPower, 0.45f));
+    charge.fillImage->setColor(engine::withAlpha(engine::rgb(0x14B4FF), 0.6f));
     charge.fillImage->borderScale = 0.8f;
 
     hud.specialButtonsNew.push_back({button, button.object().get<engine::Image>(), background, charge});

@@ -163,8 +163,26 @@ TEST_F(HudTest, NoticesStackSlideInAndLeaveEvenInAPause) {
     EXPECT_EQ(rowOf(MessagePlaneMain::AddNotification("Again")), 0);
 }
 
+TEST_F(HudTest, ARegisteredBarFollowsItsSourceAndIsRemovedWhole) {
+    auto& source = engine::createObject("Source").add<SpecialContinious>();
+    source.timeToExist = 10;
+    source.lastTimeToExist = 5;
+    const auto picture = hud().spriteBg.texture;
+    MessagePlaneMain& centre = *MessagePlaneMain::instance;
+    centre.progresses.push_back({source, ProgressPlane(picture, picture, picture, nullptr, 300)});
+
+    MessagePlaneMain::UpdateProgressMain(source);
+    const auto quads = centre.object().getAllInTree<GUIPlaneController>();
+    ASSERT_EQ(quads.size(), 4);
+    EXPECT_FLOAT_EQ(quads.back()->OffSet().y, 0.4f);
+
+    MessagePlaneMain::RemoveProgress(source);
+    play.step();
+    EXPECT_TRUE(centre.progresses.empty());
+    EXPECT_TRUE(centre.object().children().empty());
+}
+
 TEST(ProgressPlaneTest, PicksTheFrameForAValue) {
-    EXPECT_FLOAT_EQ(ProgressPlane::GetOffSet(5, 10, 10), 0.4f);
     EXPECT_FLOAT_EQ(ProgressPlane::GetOffSet(12, 10, 10), 0.9f);
     EXPECT_EQ(ProgressPlane::GetOffSet(0, 10, 10), -1);
     EXPECT_EQ(ProgressPlane::GetOffSet(5, 0, 10), -1);
