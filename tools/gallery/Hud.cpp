@@ -40,15 +40,19 @@ void showNoticesAndCombos(Harness& play) {
     fight(play);
     for (const int index : {ElectroSputnik, ToxicBomb}) SpecialsLogic::At(index).NullCoolDown();
     Level::instance->EndStreak();
-    for (int kill = 0; kill < 10; ++kill) Level::instance->ComboMaker({kill * -40 + 120, 0, 330 - kill * 45});
+    for (int kill = 0; kill < 10; ++kill) Level::instance->ComboMaker({kill * -40 + 120, 0, 440 - kill * 70});
     play.run(0.5);
 }
 
-template <int Slot>
 void showRunningSpecial(Harness& play) {
     fight(play);
-    harness::tapHotButton(play, Slot);
+    harness::tapHotButton(play, 0);
     play.run(2.5);
+}
+
+void showFrost(Harness& play) {
+    fight(play);
+    LevelUIController::instance->ShowFrozenFrame(false);
 }
 
 void showIntro(Harness& play) {
@@ -92,8 +96,8 @@ const gallery::Topic kTopic{
     {"hud-intro", showIntro, On::Both, true},
     {"hud-notices", showNoticesAndCombos, On::Both, true},
     {"hud-notices-russian", inRussian<showNoticesAndCombos>, On::Tablet, true},
-    {"hud-running-special", showRunningSpecial<0>, On::Both, true},
-    {"hud-frost", showRunningSpecial<1>, On::Both, true},
+    {"hud-running-special", showRunningSpecial, On::Both, true},
+    {"hud-frost", showFrost, On::Both, true},
     {"hud-pause", showPanel, On::Both, true},
     {"hud-pause-russian", inRussian<showPanel>, On::Both, true},
     {"hud-replay-russian", inRussian<showReplayQuestion>, On::Phone, true},

@@ -37,11 +37,11 @@ void giveComboTexts(Level& level) {
     const auto give = [&](ComboStreakAchivements kind, engine::Color color, float height) {
         level.comboObjects[kind] = comboText(kind, color, height);
     };
-    give(DOUBLEKILL, colors::kText, 17);
-    give(TRIPLEKILL, colors::kPower, 19);
-    give(MULTIKILL, engine::rgb(0xFFD93B), 22);
-    give(EXCELENT, engine::rgb(0xFF9A2E), 25);
-    give(GOD, engine::rgb(0xFF6BE6), 30);
+    give(DOUBLEKILL, colors::kText, 15);
+    give(TRIPLEKILL, colors::kPower, 16);
+    give(MULTIKILL, engine::rgb(0xFFD93B), 18);
+    give(EXCELENT, engine::rgb(0xFF9A2E), 20);
+    give(GOD, engine::rgb(0xFF6BE6), 23);
 }
 
 }  // namespace arkon::content

@@ -22,6 +22,7 @@ public:
 
     void onStart() override;
     void onUpdate() override;
+    void onLateUpdate() override;
 
 private:
     void Fade();
