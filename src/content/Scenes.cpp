@@ -5,9 +5,11 @@
 #include "content/gui/Quads.h"
 #include "content/gui/YesNo.h"
 #include "content/hud/Hud.h"
+#include "content/specials/Specials.h"
+#include "content/hub/Hub.h"
+#include "content/hub/OptionsScreen.h"
 #include "content/level/BattleLevel.h"
 #include "content/level/StandIns.h"
-#include "content/specials/Specials.h"
 #include "content/tower/Tower.h"
 #include "content/units/FootSoldiers.h"
 #include "content/upgrades/Upgrades.h"
@@ -47,11 +49,13 @@ std::vector<engine::SceneRecipe> scenes() {
         buildUpgrades,
 
         // Results and profiles
+        buildStandIns,
 
         // Skins and rewards
 
         // The hub comes last: its start is the game's boot sequence.
-        buildStandIns,
+        buildOptionsScreen,
+        buildHub,
     };
     return {boot, game};
 }

@@ -83,7 +83,7 @@ void AllEnemies::OpenLoadingScreen(const std::function<void()>& onLoadComplete) 
         if (startsBattle) {
             StartLoadLevel();
         } else {
-            UIAnimation::DoCall(*this, [] { LoadingScreenRK::instance->DestroyElements(); }, kCloseDelay);
+            LoadingScreenRK::instance->CloseAfter(kCloseDelay);
         }
     });
 }

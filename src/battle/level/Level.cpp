@@ -78,10 +78,15 @@ void Level::FindSpawnPos() {
 }
 
 void Level::ProfileLoad() {
-    levelNumber = levelAccess = Prefs::GetInt("playerLevel");
+    levelNumber = levelAccess = std::max(1, std::min(Prefs::GetInt("playerLevel"), StatsLogic::LevelsCount()));
     levelScore = std::trunc(Prefs::GetFloat("playerScore"));
     levelZennars = Prefs::GetFloat("playerZennars");
-    difficulty = static_cast<Difficulty>(Prefs::GetInt("difficulty"));
+    const int stored = Prefs::GetInt("difficulty");
+    const bool known = stored >= 0 && stored <= static_cast<int>(Difficulty::HARD);
+    difficulty = known ? static_cast<Difficulty>(stored) : Difficulty::NORMAL;
+    // Left in the store, a value beyond the end would make every battle a replay.
+    Prefs::SetInt("playerLevel", levelNumber);
+    Prefs::SetInt("difficulty", static_cast<int>(difficulty));
 }
 
 void Level::onUpdate() {

@@ -114,8 +114,10 @@ void ArkonScript::TurnOnArkon() {
 void ArkonScript::Reset() {
     ClearRound();
     ClearBuffs();
-    energy = Prefs::GetFloat("arkonEnergy");
-    if (!SpecialShield::shieldOn) LifeParent::SetLife(Prefs::GetFloat("arkonLife"));
+    energy = std::max(0.0f, std::min(Prefs::GetFloat("arkonEnergy"), maxEnergy));
+    // Only a standing tower is ever saved, so no life means a damaged save.
+    const float saved = Prefs::GetFloat("arkonLife");
+    if (!SpecialShield::shieldOn) LifeParent::SetLife(saved > 0 ? std::min(saved, lifeMax) : lifeMax);
     ShowBars();
 }
 

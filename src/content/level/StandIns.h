@@ -4,7 +4,7 @@
 
 namespace arkon::content {
 
-/// For a game scene with no hub: adds the singletons that the scene lacks, boots, and starts a battle.
+/// The singletons that have no screen of their own yet.
 void buildStandIns(engine::SceneObject& root);
 
 }  // namespace arkon::content

@@ -13,7 +13,7 @@ void LoadingScreenRK::Do() {
 }
 
 void LoadingScreenRK::Enabling() {
-    setEnabled(true);
+    DestroyElements();  // The boot's load may not have closed yet.
     Level::instance->setEnabled(false);
     Create();
     OnLoadComplete.subscribe(*this, [this] { LoadComplete(); });

@@ -22,6 +22,7 @@ void LoadingScreenRK::Create() {
 
 void LoadingScreenRK::DestroyElements() {
     if (!create) return;
+    cancelCalls();
     OnLoadComplete.clear();
     EndDestroy();
 }

@@ -35,6 +35,8 @@ public:
     /// Starts again from 0, towards the last target.
     void Create() override;
     void DestroyElements() override;
+    /// A battle's load that begins sooner calls it off.
+    void CloseAfter(float seconds) { callAfter(seconds, &LoadingScreenRK::DestroyElements); }
     void LoadResources() override {}
     void UnLoadResources() override {}
 

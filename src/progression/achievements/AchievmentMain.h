@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 namespace arkon {
 
 /// Hears of the deeds that achievements count.
-class AchievmentMain {
+class AchievmentMain : public engine::Component {
 public:
     enum class AchievementID {
         Interceptor = 1000003,
@@ -20,6 +22,11 @@ public:
         GoldPower
     };
 
+    static inline engine::Ref<AchievmentMain> instance;
+
+    void onCreate() override { instance = this; }
+
+    void Init() {}
     static void SendEvent(AchievementID /*achieveId*/, int /*value*/) {}
 };
 

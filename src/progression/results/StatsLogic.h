@@ -1,7 +1,10 @@
 #pragma once
 
+#include "battle/level/Level.h"
 #include "battle/tower/ArkonScript.h"
 #include "core/settings/XMLTest.h"
+#include "progression/upgrades/UpgradeLogic.h"
+#include "specials/SpecialsLogic.h"
 
 namespace arkon {
 
@@ -21,7 +24,12 @@ public:
     static int LevelsCount() { return XMLTest::GetInt("difficulty", "CountOfLevels"); }
     static LevelType GetLevelType() { return LevelType::Normal; }
     void LoadStatsMenu(Result result) { levelProgress = result; }
-    void RestoreProgressLevel() { ArkonScript::instance->Reset(); }
+    static void SetSettingsForLevel(int level) { Level::instance->levelNumber = level; }
+    void RestoreProgressLevel() {
+        SpecialsLogic::HotsLoad();
+        UpgradeLogic::instance->CallAll();
+        ArkonScript::instance->Reset();
+    }
 };
 
 }  // namespace arkon

@@ -18,7 +18,7 @@ std::u32string codesOf(const std::vector<StyledCharacter>& characters) {
 }
 
 TEST(RichText, TagsStyleWhatFollowsAndNest) {
-    const auto text = parseRichText("a<color=#FF000080>b<color=#00FF00>c</color><size=70%>d</color><size=20>я", 40);
+    const auto text = parseRichText("a<color=#FF000080>b<color #00FF00>c</color><size=70%>d</color><size=20>я", 40);
     ASSERT_EQ(codesOf(text), U"abcdя");
     EXPECT_FALSE(text[0].color);
     EXPECT_EQ(text[1].color, Color(1, 0, 0, 128 / 255.0f));

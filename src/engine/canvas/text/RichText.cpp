@@ -68,7 +68,7 @@ public:
     bool apply(std::string_view tag) {
         if (tag == "/color") return close(colors);
         if (tag == "/size") return close(scales);
-        if (takePrefix(tag, "color=#")) return open(colors, parseColor(tag));
+        if (takePrefix(tag, "color=#") || takePrefix(tag, "color #")) return open(colors, parseColor(tag));
         if (takePrefix(tag, "size=")) return open(scales, parseScale(tag, baseSize));
         return false;
     }

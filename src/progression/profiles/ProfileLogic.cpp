@@ -1,0 +1,101 @@
+#include "progression/profiles/ProfileLogic.h"
+
+#include "battle/level/Level.h"
+#include "core/save/Prefs.h"
+#include "core/save/Profile.h"
+#include "engine/Log.h"
+#include "engine/storage/Store.h"
+#include "menus/hub/TransitionMenuRK2.h"
+#include "menus/options/OptionsMenuRK.h"
+#include "progression/energy/UranusEnergy.h"
+#include "progression/results/StatsLogic.h"
+#include "progression/skins/SkinMenu.h"
+#include "progression/upgrades/UpgradeLogic.h"
+#include "specials/SpecialsLogic.h"
+
+namespace arkon {
+namespace {
+
+using engine::store;
+
+// Positions in the profile defaults.
+constexpr std::size_t kFirstOfNewProfile = 3;
+constexpr std::size_t kFirstOfNewGame = 14;
+
+void writeDefaultsFrom(std::size_t first) {
+    const auto& defaults = Profile::instance->defPrefs;
+    for (std::size_t i = first; i < defaults.size(); ++i) {
+        Prefs::SetString(defaults[i].key, defaults[i].val);
+        engine::logInfo("{} = {}||||  = {}", defaults[i].key, defaults[i].val, store().getString(defaults[i].key));
+    }
+}
+
+/// The device's own numbered keys: the top-10 table, and the levels that achievements have counted.
+bool isNumberedGlobal(std::string_view key) {
+    const std::string_view stem = key.substr(0, key.find_last_not_of("0123456789") + 1);
+    return stem.empty() || stem == "nameTop" || stem == "scoreTop";
+}
+
+/// Every key that a profile has, without its number. Many are in no registry: researches, locks, the battle energy.
+std::vector<std::string> keysOfProfile(int profile) {
+    static_assert(Prefs::kMaxProfiles <= 10, "a profile's number is one digit");
+    std::vector<std::string> keys;
+    for (const std::string& key : store().keys()) {
+        if (key.ends_with(std::to_string(profile)) && !isNumberedGlobal(key)) keys.push_back(key.substr(0, key.size() - 1));
+    }
+    return keys;
+}
+
+void eraseProfile(int profile) {
+    for (const std::string& key : keysOfProfile(profile)) store().remove(Prefs::KeyOf(key, profile));
+}
+
+}  // namespace
+
+void ProfileLogic::SelectProfile() {
+    UpgradeLogic::instance->ResearchesLoadAll();
+    OptionsMenuRK::instance->ProfileLoad();
+    Level::instance->ProfileLoad();
+    SpecialsLogic::instance->ResetAll();
+    SkinMenu::SetCurrentSkin();
+    TransitionMenuRK2::instance->UpdateValues();
+    StatsLogic::instance->RestoreProgressLevel();
+}
+
+void ProfileLogic::NewProfile(const std::string& prName) {
+    const int number = Prefs::Count();
+    eraseProfile(number);  // Whatever was written there while no profile had the number.
+    Prefs::SetNum(number);
+    Prefs::SetCount(number + 1);
+
+    Prefs::SetString("playerName", prName);
+    Prefs::SetInt("playerLevel", 1);
+    Prefs::SetInt("playerScore", 0);
+    Prefs::SetInt("difficulty", static_cast<int>(Level::Difficulty::NORMAL));
+    Prefs::SetInt("AdsMoneySlot", 0);
+    Prefs::SetInt("AdsMoneySlotLocked", 0);
+    Prefs::SetInt("beginPlay", 1);
+    writeDefaultsFrom(kFirstOfNewProfile);
+}
+
+void ProfileLogic::RenameProfile(const std::string& newName) {
+    UranusEnergy::instance->FollowRename(Prefs::GetString("playerName", ""), newName);
+    Prefs::SetString("playerName", newName);
+}
+
+void ProfileLogic::DeleteProfile() {
+    const int last = Prefs::Count() - 1;
+    if (last < 0) return;
+    for (int profile = Prefs::Num(); profile < last; ++profile) {
+        eraseProfile(profile);
+        for (const std::string& key : keysOfProfile(profile + 1)) {
+            store().setString(Prefs::KeyOf(key, profile), store().getString(Prefs::KeyOf(key, profile + 1)));
+        }
+    }
+    eraseProfile(last);
+    Prefs::SetCount(last);
+}
+
+void ProfileLogic::ResetProgress() { writeDefaultsFrom(kFirstOfNewGame); }
+
+}  // namespace arkon

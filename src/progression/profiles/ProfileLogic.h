@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace arkon {
+
+/// Adds, renames, deletes and loads the profiles that share the device. They are numbered from 0 without gaps.
+/// Nothing here flushes the store.
+class ProfileLogic {
+public:
+    /// Reloads every system from the current profile.
+    static void SelectProfile();
+
+    /// Adds a profile with its first values at the end, and makes it current.
+    static void NewProfile(const std::string& prName);
+    static void RenameProfile(const std::string& newName);
+    /// Removes the current profile; the later ones move down with everything they own.
+    static void DeleteProfile();
+    /// Gives the current profile its first progress again; its name, options, Zennars and skins stay.
+    static void ResetProgress();
+};
+
+}  // namespace arkon

@@ -1,0 +1,67 @@
+#include "core/localization/Localization.h"
+#include "gallery/Still.h"
+#include "support/CanvasProbe.h"
+#include "support/Hub.h"
+
+namespace {
+
+using arkon::Localization;
+using harness::Harness;
+
+constexpr double kSettle = 2.4;  ///< Seconds for the hub's opening animations.
+
+const harness::Progress kVeteran{
+    {"playerName", "Alexandra"}, {"playerLevel", "14"},      {"difficulty", "1"},          {"playerScore", "12840"},
+    {"arkonLife", "135"},        {"arkonEnergy", "62"},      {"upgradeArkonMaxLife", "17"},     {"upgradeArkonLifeRegen", "4"},
+    {"upgradeArkonMaxEnergy", "9"},   {"upgradeLightning", "12"},     {"upgradeMultiLightning", "1"}, {"optionsBlood", "0"},
+    {"optionsVibro", "0"},
+};
+
+void newPlayer(Harness& play) {
+    harness::awaitHub(play);
+    play.run(kSettle);
+}
+
+void veteran(Harness& play) {
+    harness::openHub(play, kVeteran);
+    play.run(kSettle);
+}
+
+/// Caught while the side buttons show their names.
+void tallestTower(Harness& play) {
+    harness::Progress progress = kVeteran;
+    progress["upgradeArkonMaxLife"] = progress["upgradeLightning"] = "40";
+    progress["playerScore"] = "1250000";
+    harness::openHub(play, progress);
+    play.run(0.9);
+}
+
+auto afterTapping(const char* button) {
+    return [button](Harness& play) {
+        veteran(play);
+        harness::tap(play, button);
+        play.run(0.6);
+    };
+}
+
+auto inRussian(const std::function<void(Harness&)>& arrange) {
+    return [arrange](Harness& play) {
+        harness::awaitHub(play);
+        Localization::SetLanguage(Localization::Languages::Russian);
+        arrange(play);
+    };
+}
+
+constexpr auto kBoth = gallery::On::Both;
+
+const gallery::Topic kTopic{
+    {"hub-new", newPlayer, kBoth, true},
+    {"hub-veteran", veteran, kBoth, true},
+    {"hub-tallest-russian", inRussian(tallestTower), kBoth, true},
+    {"hub-repair", afterTapping("HubCanvas/RepairButton"), kBoth, true},
+    {"hub-refuel-russian", inRussian(afterTapping("HubCanvas/RestoreButton")), kBoth, true},
+    {"hub-options", afterTapping("HubCanvas/OptionsButton"), kBoth, true},
+    {"hub-options-russian", inRussian(afterTapping("HubCanvas/OptionsButton")), kBoth, true},
+};
+
+}  // namespace
