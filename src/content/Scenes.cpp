@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/CoreServices.h"
+#include "content/effects/FireworkShows.h"
 #include "content/gui/Loading.h"
 #include "content/gui/Quads.h"
 #include "content/gui/YesNo.h"
@@ -28,6 +29,7 @@ std::vector<engine::SceneRecipe> scenes() {
         buildUICamera,
         buildLoadingScreen,
         buildYesNoWindow,
+        declareFireworks,
 
         // The battlefield
         buildBattlefield,

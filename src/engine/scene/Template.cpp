@@ -23,6 +23,15 @@ Ref<Template> Templates::load(std::string_view path) {
     return *entry.built;
 }
 
+std::vector<Ref<Template>> Templates::loadFolder(std::string_view folder) {
+    const std::string prefix = std::string(folder) + '/';
+    std::vector<Ref<Template>> found;
+    for (const auto& [path, entry] : entries) {
+        if (path.starts_with(prefix)) found.push_back(load(path));
+    }
+    return found;
+}
+
 Ref<Template> Templates::obtain(std::string_view path, Builder build) {
     declare(path, std::move(build));
     return load(path);

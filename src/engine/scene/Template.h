@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -28,6 +29,8 @@ public:
     bool has(std::string_view path) const { return entries.contains(path); }
     /// False, with an error, for a path that was never declared.
     Ref<Template> load(std::string_view path);
+    /// Every template declared under "`folder`/", in the order of their paths.
+    std::vector<Ref<Template>> loadFolder(std::string_view folder);
     /// Declares and loads: the body of a content function that stands for one template.
     Ref<Template> obtain(std::string_view path, Builder build);
 

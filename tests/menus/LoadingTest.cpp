@@ -1,0 +1,84 @@
+#include "engine/canvas/Label.h"
+#include "engine/canvas/ValueBar.h"
+#include "engine/resources/Resources.h"
+#include "gui/GuiTest.h"
+#include "menus/loading/LoadingScreenRK.h"
+#include "support/CanvasProbe.h"
+#include "support/TemporaryFolder.h"
+
+namespace arkon {
+namespace {
+
+namespace fs = std::filesystem;
+using LoadingScreen = GuiTest;
+
+TEST_F(LoadingScreen, NeverPassesItsTargetNorRunsBackAndCompletesOnce) {
+    LoadingScreenRK& screen = *LoadingScreenRK::instance;
+    screen.secsToFullLoad = 0.01f;  // Every frame is long enough to fill the bar.
+    screen.loadingType = LoadingScreenRK::LoadingType::secondHalf;
+    screen.Create();
+    screen.OnLoadComplete.subscribe(owner, [&] { screen.DestroyElements(); });
+    screen.OnLoadComplete.subscribe(owner, [&] { calls += "complete "; });
+
+    const std::pair<float, int> steps[] = {{-1, 50}, {0.5f, 75}, {0.2f, 75}, {0.999f, 99}, {2, 100}};
+    for (const auto& [target, percent] : steps) {
+        EXPECT_EQ(takeCalls(), "");
+        screen.RunToValue(target);
+        play.step(3);
+        EXPECT_EQ(screen.loadingBar->value(), percent);
+        EXPECT_EQ(screen.percentText->text, std::to_string(percent) + "%");
+    }
+    EXPECT_EQ(takeCalls(), "complete ");
+
+    screen.Create();
+    play.step(3);
+    EXPECT_EQ(takeCalls(), "");
+}
+
+TEST(Boot, HoldsTheGameSceneBackUntilTheBarHasRunToHalf) {
+    harness::Harness play(harness::game());
+    play.run(1);
+    EXPECT_FLOAT_EQ(engine::sceneLoader().progress(), 0.9f);
+
+    std::string lastShown;
+    play.runUntil(
+        [&] {
+            if (engine::sceneLoader().activeIndex() == 1) return true;
+            lastShown = harness::textOf("PercentText");
+            return false;
+        },
+        1);
+    EXPECT_EQ(lastShown, "50%");
+}
+
+TEST(Boot, StopsOnABadDocumentBeforeTheSaveIsTouched) {
+    const std::pair<std::string, std::optional<std::string>> faults[] = {
+        {"balanceSettings.xml", "<balance>\n<section></balance>"},
+        {"localize.xml", "<localize"},
+        {"profile.txt", std::nullopt}};
+    const fs::path baked = [] {
+        const harness::Harness play;
+        return engine::resources().file("profile", ".txt").parent_path();
+    }();
+    for (const auto& [document, text] : faults) {
+        const harness::TemporaryFolder folder;
+        for (const auto& entry : fs::directory_iterator(baked)) {
+            if (entry.path().filename() != document) fs::create_symlink(entry, folder.path() / entry.path().filename());
+        }
+        if (text) folder.write(document, *text);
+
+        const auto storage = std::make_shared<engine::MemoryStorage>();
+        harness::Harness play(harness::game({.storage = storage, .resourceFolder = folder.path()}));
+        play.expectError(document);
+        play.step();
+        EXPECT_EQ(play.engine().exitCode(), 1);
+        play.run(5);
+        EXPECT_EQ(engine::sceneLoader().activeIndex(), 0);
+        play.quit();
+        EXPECT_EQ(play.errors().size(), 1);
+        EXPECT_TRUE(storage->files.empty());
+    }
+}
+
+}  // namespace
+}  // namespace arkon
