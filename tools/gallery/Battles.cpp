@@ -1,33 +1,40 @@
 #include <algorithm>
 
 #include "battle/spawning/Spawner.h"
+#include "battle/tower/ArkonScript.h"
 #include "gallery/Still.h"
 #include "support/Battle.h"
 
 namespace {
 
-using arkon::Level;
+using namespace arkon;
 using harness::Harness;
 
-/// Plays until a wave is announced, lets a crowd gather, and puts a bolt on the enemy nearest the tower.
-void showBattle(Harness& play, int level) {
+/// Plays a level until its first wave is in this state, with a tower that recovers like a well upgraded one.
+void playUntilWave(Harness& play, int level, Spawner::State state) {
     harness::startBattle(play, {.level = level});
+    ArkonScript::instance->lifeRegen = 30;
+    ArkonScript::instance->energyRegen = 30;
     const auto wave = Level::instance->clock.waves.spawners.back();
-    harness::fightUntil(play, [&] { return wave->CurrentState() == arkon::Spawner::State::Spawning; });
+    harness::fightUntil(play, [&] { return wave->CurrentState() == state; });
+}
+
+/// Lets a crowd gather, and puts a bolt on an enemy half way to the wall.
+void showBattle(Harness& play, int level) {
+    playUntilWave(play, level, Spawner::State::Spawning);
     play.run(6);
 
     const auto units = harness::unitsOnField();
-    const harness::Unit target = std::ranges::min(units, {}, [](const harness::Unit& unit) {
-        return std::abs(std::abs(unit->Position().z - Level::instance->playingBorder.z) - 170);
+    const auto target = std::ranges::min_element(units, {}, [](const harness::Unit& unit) {
+        const Level::PlayingBorder screen = Level::CollisionBorder();
+        return std::abs(std::abs(unit->Position().z - screen.z) - screen.zDif / 2);
     });
-    play.fingerDown(harness::screenPointOf(target->object()));
+    if (target != units.end()) play.fingerDown(harness::screenPointOf((*target)->object()));
     play.run(0.2);
 }
 
 void showWaveWarning(Harness& play) {
-    harness::startBattle(play, {.level = 3});
-    const auto wave = Level::instance->clock.waves.spawners.back();
-    harness::fightUntil(play, [&] { return wave->CurrentState() == arkon::Spawner::State::Arrow; });
+    playUntilWave(play, 3, Spawner::State::Arrow);
     play.run(2);
 }
 

@@ -75,6 +75,27 @@ TEST(Level, TheLevelNumberPicksTheSceneryAndTheDifficultyCountsTowardTheCurves) 
     }
 }
 
+TEST(Level, TheTowerGetsANewModelEveryFifthUpgrade) {
+    Harness play(game());
+    startBattle(play, {.quiet = true});
+    Level& level = *Level::instance;
+    const ArkonScript& tower = *ArkonScript::instance;
+
+    const std::vector<std::tuple<int, const char*, bool>> cases{{4, "TowerLevel01New", false},
+                                                                {5, "TowerLevel02New", true},
+                                                                {40, "TowerLevel09New", true},
+                                                                {99, "TowerLevel09New", false}};
+    for (const auto& [power, model, isNew] : cases) {
+        const auto before = tower.viewArkon;
+        level.arkonPower->level = power;
+        level.CreateArkonModel();
+        play.step();
+        EXPECT_TRUE(tower.viewArkon->name().starts_with(model)) << power;
+        EXPECT_EQ(!before, isNew) << power;
+        EXPECT_TRUE(tower.lightningSource->isWithin(*tower.viewArkon));
+    }
+}
+
 TEST(Level, APauseHoldsTheBattleAndATimedPauseOutlastsIt) {
     Harness play(game());
     startBattle(play);

@@ -114,7 +114,9 @@ TEST(Battle, LeavesNoObjectBehind) {
         startBattle(play, {.level = 20});
         ArkonScript::instance->life = ArkonScript::instance->energy = 1e6f;
         fightUntil(play, [&] { return level.killsCount >= kills; });
-        putUnit(kSoldier, {0, 300})->object().setTag(engine::kUntagged);
+        engine::SceneObject& burning = putUnit(kSoldier, {0, 300})->object();
+        burning.setParent(level.object());  // As a wave's are.
+        burning.setTag(engine::kUntagged);
         play.fingerDown(screenPointOf({100, 0, 250}));
         play.run(0.1);
 

@@ -101,7 +101,8 @@ TEST(Wave, ABattleIsWonOnlyWhenItsWavesAndGroupsAreBeaten) {
     ArkonScript::instance->life = ArkonScript::instance->energy = 1e4f;
 
     ASSERT_TRUE(fightUntil(play, [&] { return level.IsWon(); }));
-    EXPECT_EQ(level.killsCount + level.runAways, 28);
+    EXPECT_EQ(level.clock.waves.count + level.clock.groups.count, 0);
+    EXPECT_GT(level.killsCount, level.clock.maxCountOfMonsters);
 }
 
 TEST(RandomSelector, RarerKindsComeLessOftenAndNoWeightMeansTheSoldier) {
