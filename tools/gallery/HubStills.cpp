@@ -1,5 +1,7 @@
+#include "battle/level/Level.h"
 #include "core/localization/Localization.h"
 #include "gallery/Still.h"
+#include "progression/upgrades/Upgrade.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
 
@@ -8,11 +10,12 @@ namespace {
 using arkon::Localization;
 using harness::Harness;
 
+constexpr int kTallestTowerLevel = 40;
 constexpr double kSettle = 2.4;  ///< Seconds for the hub's opening animations.
 
 const harness::Progress kVeteran{
     {"playerName", "Alexandra"}, {"playerLevel", "14"},      {"difficulty", "1"},          {"playerScore", "12840"},
-    {"arkonLife", "135"},        {"arkonEnergy", "62"},      {"upgradeArkonMaxLife", "17"},     {"upgradeArkonLifeRegen", "4"},
+    {"arkonLife", "290"},        {"arkonEnergy", "162"},      {"upgradeArkonMaxLife", "6"},     {"upgradeArkonLifeRegen", "4"},
     {"upgradeArkonMaxEnergy", "9"},   {"upgradeLightning", "12"},     {"upgradeMultiLightning", "1"}, {"optionsBlood", "0"},
     {"optionsVibro", "0"},
 };
@@ -29,8 +32,10 @@ void veteran(Harness& play) {
 
 /// Caught while the side buttons show their names.
 void tallestTower(Harness& play) {
+    harness::awaitHub(play);
+    arkon::Level::instance->arkonMaxLife->maxLevel = kTallestTowerLevel;
     harness::Progress progress = kVeteran;
-    progress["upgradeArkonMaxLife"] = progress["upgradeLightning"] = "40";
+    progress["upgradeArkonMaxLife"] = std::to_string(kTallestTowerLevel);
     progress["playerScore"] = "1250000";
     harness::openHub(play, progress);
     play.run(0.9);

@@ -61,7 +61,7 @@ void addProfile(Hub& hub, SceneObject& canvas) {
 }
 
 void addMoney(Hub& hub, SceneObject& row) {
-    SceneObject& pill = addImage(row, "MoneyPanel", at(Anchor::Right, {-610, 0}, kPillSize), "Panels/pill").object();
+    SceneObject& pill = addImage(row, "MoneyPanel", at(Anchor::Right, {byDevice(-610, -560), 0}, kPillSize), "Panels/pill").object();
     addIcon(pill, "Coin", at(Anchor::Left, {-30, 0}, {112, 112}), "Icons/money");
     Label& label = addLabel(pill, "MoneyLabel", stretched({88, 8, 28, 8}), TextLook::Caption);
     label.setColor(colors::kMoney);
@@ -70,7 +70,7 @@ void addMoney(Hub& hub, SceneObject& row) {
 }
 
 void addBattleEnergy(Hub& hub, SceneObject& row) {
-    SceneObject& group = addGroup(row, "AdsGetUranusGroup", at(Anchor::Right, {-160, 0}, {390, 100}));
+    SceneObject& group = addGroup(row, "AdsGetUranusGroup", at(Anchor::Right, {-160, 0}, {byDevice(390, 340), 100}));
     auto& gauge = group.add<BattleEnergyGauge>();
     hub.energyGauge = gauge;
 
@@ -105,21 +105,20 @@ void addTopRow(Hub& hub, SceneObject& canvas) {
 // Beside the tower
 
 void addLeftPanel(Hub& hub, SceneObject& canvas) {
-    SceneObject& panel = addGroup(canvas, "LeftPanel", at(Anchor::Left, {0, 50}, {250, 500}));
+    SceneObject& panel = addGroup(canvas, "LeftPanel", at(Anchor::Left, {0, 30}, {270, 600}));
     addImage(panel, "LeftBar", stretched());
     const auto addEntry = [&](const std::string& name, float y, int tab) {
-        addImageButton(panel, name + "Button", centered({196, 196}, {-10, y})).onClick = {hub, &Hub::ArkonUpgrade, tab};
-        const Layout beside = at(Anchor::Left, {256, y}, {byDevice(320, 200), 70});
-        addLabel(panel, name + "TextLabel", beside, TextLook::Caption, {}, Anchor::Left).setColor(colors::kMoney);
+        addImageButton(panel, name + "Button", centered({196, 196}, {-12, y})).onClick = {hub, &Hub::ArkonUpgrade, tab};
+        addLabel(panel, name + "TextLabel", centered({216, 48}, {-12, y - 108}), TextLook::Number).setColor(colors::kMoney);
     };
-    addEntry("Specials", 108, kSpecialsTab);
-    addEntry("Upgrades", -108, kUpgradesTab);
+    addEntry("Specials", 134, kSpecialsTab);
+    addEntry("Upgrades", -110, kUpgradesTab);
 }
 
 /// Two arcs of four that embrace the tower.
 void addStatIcons(Hub& hub, SceneObject& canvas) {
     constexpr std::array kNames{"Life", "LifeRegen", "Energy", "EnergyRegen", "Power", "Sphere", "Multi", "Chain"};
-    constexpr std::array kArc{glm::vec2{215, 275}, glm::vec2{295, 150}, glm::vec2{335, 10}, glm::vec2{335, -135}};
+    constexpr std::array kArc{glm::vec2{235, 250}, glm::vec2{315, 135}, glm::vec2{350, 0}, glm::vec2{345, -140}};
 
     SceneObject& group = addGroup(canvas, "StatIcons", centered({}));
     hub.statIcons = group.add<StatIcons>();
@@ -150,11 +149,11 @@ struct GaugeLook {
 
 RepairPanel::Gauge addGauge(SceneObject& parent, const Layout& layout, const GaugeLook& look) {
     SceneObject& card = addPanel(parent, look.name, layout, "Panels/card");
-    const Layout track = alongTop(64, {.left = 76, .top = 24, .right = 26});
+    const Layout track = alongTop(64, {.left = 100, .top = 24, .right = 26});
     RepairPanel::Gauge gauge{.captionColor = look.caption, .boughtClip = sound(look.sound)};
     gauge.bar = addBar(card, look.name + "Bar", track, look.bar);
     gauge.number = addLabel(card, look.name + "Num", track, TextLook::Number);
-    addIcon(card, "Emblem", at(Anchor::TopLeft, {16, -10}, {96, 96}), look.icon);
+    addIcon(card, "Emblem", at(Anchor::TopLeft, {20, -14}, {84, 84}), look.icon);
     gauge.button = addButton(card, look.button, alongBottom(100, {.left = 24, .right = 24, .bottom = 16}), look.buttonColor);
     return gauge;
 }
@@ -171,7 +170,7 @@ void addTowerState(Hub& hub, SceneObject& bottom) {
                             {"Energy", "RestoreButton", "Icons/energy", BarColor::Energy, ButtonColor::Blue, colors::kPower, "Ui/Refuel"});
     panel.energy.button->onClick = {panel, &RepairPanel::ArkonRefuel, 0};
 
-    Button& upgrades = addImageButton(group, "UpgradesButton", at(Anchor::Top, {0, 84}, {340, kSmallestTap}), "Panels/pill");
+    Button& upgrades = addImageButton(group, "UpgradesButton", at(Anchor::Top, {0, 78}, {340, kSmallestTap}), "Panels/pill");
     upgrades.onClick = {hub, &Hub::ArkonUpgrade, kUpgradesTab};
     addIcon(upgrades.object(), "Icon", at(Anchor::Left, {-6, 4}, {84, 84}), "Icons/upgrade");
     addLabel(upgrades.object(), "UpgradesButtonlabel", stretched({80, 8, 30, 8}), TextLook::Number);
@@ -184,13 +183,15 @@ void addBottomRow(Hub& hub, SceneObject& canvas) {
     const float width = byDevice(460, 354);
     Button& skins = addButton(bottom, "SkinsButton", at(Anchor::BottomLeft, {}, {width, 132}), ButtonColor::Blue);
     skins.onClick = {hub, &Hub::GoSkinMenu, 0};
-    skins.object().child("Text").get<CanvasRect>()->setLayout(stretched({130, 8, 30, 18}));
+    skins.object().child("Text").get<CanvasRect>()->setLayout(stretched({140, 8, 36, 18}));
     addIcon(skins.object(), "Icon", at(Anchor::Left, {18, 8}, {116, 116}), "Icons/skins");
 
     addLabel(bottom, "LevelLabel", at(Anchor::TopRight, {0, 26}, {width, 60}), TextLook::Caption);
     Button& next = addButton(bottom, "NextButton", at(Anchor::BottomRight, {}, {width, 176}), ButtonColor::Gold);
     next.onClick = {hub, &Hub::Next, 0};
-    next.object().child("Text").get<Label>()->style = textStyle(TextLook::Title);
+    Label& caption = *next.object().child("Text").get<Label>();
+    caption.style = textStyle(TextLook::Title);
+    caption.canvasRect().setLayout(stretched({44, 8, 44, 18}));
     hub.energyGauge->nextButton = next;
 }
 

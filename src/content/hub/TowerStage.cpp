@@ -68,8 +68,9 @@ TowerDisplay& addTowerStage(SceneObject& hub) {
     display.arkonScene = stage;
     display.arkonStagePosition = stage.addChild("StagePoint");
     display.camera = addCamera(stage);
-    display.smallest = {.halfHeight = 112, .footing = 0.335f};
-    display.tallest = {.halfHeight = 160, .footing = 0.375f};
+    display.smallest = {.halfHeight = 114, .footing = 0.35f};
+    display.tallest = {.halfHeight = 176, .footing = 0.385f};
+    if (!onPhone()) display.tallest = {.halfHeight = 196, .footing = 0.36f};  // Keeps its tip below the money.
 
     SceneObject& stand = stage.addChild("Stand");
     display.stand = stand;

@@ -17,6 +17,7 @@
 #include "menus/hub/TransitionMenuRK2.h"
 #include "menus/upgrade/UpgradeMenuRK.h"
 #include "progression/energy/UranusEnergy.h"
+#include "progression/upgrades/Upgrade.h"
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
 
@@ -82,6 +83,8 @@ TEST_P(HubScreen, TheSideButtonsOpenTheirTabsAndLightUpForWhatCanBeBought) {
 }
 
 TEST_P(HubScreen, EveryButtonIsLargeEnoughAndUncoveredWhateverTheTower) {
+    awaitHub(play);
+    Level::instance->arkonMaxLife->maxLevel = Level::instance->arkonPower->maxLevel = 40;
     for (const auto& [life, power] : {std::pair{"0", "0"}, {"4", "40"}, {"25", "0"}, {"40", "40"}}) {
         openHub(play, {{"upgradeArkonMaxLife", life}, {"upgradeLightning", power}});
         play.run(1.1);
