@@ -6,9 +6,9 @@
 #include "core/device/TextureSelector.h"
 #include "core/save/Prefs.h"
 #include "engine/canvas/ScrollView.h"
-#include "menus/hub/TransitionMenuRK2.h"
 #include "progression/upgrades/UpgradeLogic.h"
 #include "support/CanvasProbe.h"
+#include "support/Hub.h"
 
 namespace harness {
 
@@ -36,14 +36,14 @@ Upgrade& upgrade(std::string_view id) {
 }
 
 void openUpgradeScreen(Harness& play, UpgradeMenuRK::Type tab) {
-    TransitionMenuRK2::instance->DestroyElements();
-    UpgradeMenuRK::instance->Create(tab);
+    awaitHub(play);
+    tap(play, tab == UpgradeMenuRK::Type::Active ? "LeftPanel/SpecialsButton" : "LeftPanel/UpgradesButton");
     play.run(kSettleSeconds);
 }
 
 void leaveUpgradeScreen(Harness& play) {
     tap(play, "UpgradeCanvas/BackButton");
-    play.run(kSettleSeconds);
+    awaitHub(play);
 }
 
 std::string reachSpecialCell(Harness& play, int index) {
