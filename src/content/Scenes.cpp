@@ -5,12 +5,13 @@
 #include "content/gui/Loading.h"
 #include "content/gui/Quads.h"
 #include "content/gui/YesNo.h"
-#include "content/hud/Hud.h"
-#include "content/specials/Specials.h"
 #include "content/hub/Hub.h"
 #include "content/hub/OptionsScreen.h"
+#include "content/hud/Hud.h"
 #include "content/level/BattleLevel.h"
-#include "content/level/StandIns.h"
+#include "content/results/ProfilesScreen.h"
+#include "content/results/Results.h"
+#include "content/specials/Specials.h"
 #include "content/tower/Tower.h"
 #include "content/units/FootSoldiers.h"
 #include "content/upgrades/Upgrades.h"
@@ -51,7 +52,8 @@ std::vector<engine::SceneRecipe> scenes() {
         buildUpgrades,
 
         // Results and profiles
-        buildStandIns,
+        buildResults,
+        buildProfilesScreen,
 
         // Skins and rewards
 

@@ -1,5 +1,7 @@
 #include "kit/units/Trooper.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 namespace art::model {
@@ -82,7 +84,19 @@ Model soldier() {
 
 void saveUnit(const Oven& oven, std::string_view name, const Model& model, const Pose& pose, const Sitting& sitting) {
     model.save(oven, fmt::format("Models/Units/{}", name));
-    savePortrait(oven, fmt::format("Icons/Units/{}", name), posed(model, pose), sitting);
+    savePortrait(oven, iconPath(name), posed(model, pose), sitting);
+}
+
+std::string iconPath(std::string_view model) {
+    static const std::map<std::string_view, std::string_view> kGameNames{
+        {"BarrelCarrier", "stickBochka"}, {"Drone", "stickReaper"},
+        {"Flamer", "stickFire"},          {"Grenadier", "stickGrenade"},
+        {"Gunner", "stickRifle"},         {"Kamikaze", "stickKam"},
+        {"Missiler", "stickMissile"},     {"RocketCart", "stickRocketLauncher"},
+        {"Rocketman", "rocketStick"},     {"Soldier", "stickVandal"},
+        {"Swordsman", "stickJedai"},      {"Tank", "stickTankToy"}};
+    return fmt::format("NewMenuFinal/Textures/NewStatsMenu/new/UnitsIcon/{}",
+                       kGameNames.contains(model) ? kGameNames.at(model) : model);
 }
 
 }  // namespace art::model

@@ -35,7 +35,10 @@ Shape soldierHelmet();
 /// The plain soldier, unarmed and without clips. He also crews machines, and all remains are his.
 Model soldier();
 
-/// Writes "Models/Units/<name>", and "Icons/Units/<name>" with the model in a pose.
+/// The resource path of a unit model's icon.
+std::string iconPath(std::string_view model);
+
+/// Writes "Models/Units/<name>", and its icon with the model in a pose.
 void saveUnit(const Oven& oven, std::string_view name, const Model& model, const Pose& pose = {},
               const Sitting& sitting = {.yaw = -38});
 

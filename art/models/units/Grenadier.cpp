@@ -73,5 +73,5 @@ void art::bake(const Oven& oven) {
 
     model.add("HandR", grenade().alongZ().at(kInPalm));
     const Stance aboutToThrow{.rightHand = {{17, 30, 2}, {-90, 0, 0}}};
-    savePortrait(oven, "Icons/Units/Grenadier", posed(model, aboutToThrow), {.yaw = -38});
+    savePortrait(oven, iconPath("Grenadier"), posed(model, aboutToThrow), {.yaw = -38});
 }

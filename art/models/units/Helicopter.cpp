@@ -77,5 +77,5 @@ void art::bake(const Oven& oven) {
     model.shade({.strength = 0.45f, .onGround = false}).save(oven, "Models/Units/Helicopter");
 
     model.add("Hull", rocket(kHeliRocket).at(kSlot).paired());
-    savePortrait(oven, "Icons/Units/Helicopter", posed(model, flying(8)(0.01f)), {.yaw = -52, .pitch = 14});
+    savePortrait(oven, iconPath("Helicopter"), posed(model, flying(8)(0.01f)), {.yaw = -52, .pitch = 14});
 }

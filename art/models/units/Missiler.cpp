@@ -80,5 +80,5 @@ void art::bake(const Oven& oven) {
     model.save(oven, "Models/Units/Missiler");
 
     model.add("HandR", rocket(kMissile).at(kSlot));
-    savePortrait(oven, "Icons/Units/Missiler", posed(model, kShouldered(braced())), {.yaw = -50});
+    savePortrait(oven, iconPath("Missiler"), posed(model, kShouldered(braced())), {.yaw = -50});
 }

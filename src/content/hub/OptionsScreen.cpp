@@ -4,7 +4,7 @@
 
 #include "content/CoreServices.h"
 #include "content/gui/Feedback.h"
-#include "content/ui/Widgets.h"
+#include "content/gui/TopBar.h"
 #include "gui/animations/ButtonAnimation.h"
 #include "menus/options/OptionsMenuRK.h"
 
@@ -22,24 +22,13 @@ struct Toggle {
 
 /// In rows of two.
 constexpr std::array kToggles{
-    Toggle{"Sound", OptionsMenuRK::Sound, "Icons/sound"},      Toggle{"Music", OptionsMenuRK::Music, ""},
-    Toggle{"Vibro", OptionsMenuRK::Vibro, ""},                 Toggle{"Blood", OptionsMenuRK::Blood, "Icons/blood"},
-    Toggle{"Tips", OptionsMenuRK::Tutorial, "Icons/tutorial"}, Toggle{"Lock", OptionsMenuRK::CameraRotate, "Icons/camera"},
+    Toggle{"Sound", OptionsMenuRK::Sound, "Icons/sound"},
+    Toggle{"Music", OptionsMenuRK::Music, ""},
+    Toggle{"Vibro", OptionsMenuRK::Vibro, ""},
+    Toggle{"Blood", OptionsMenuRK::Blood, "Icons/blood"},
+    Toggle{"Tips", OptionsMenuRK::Tutorial, "Icons/tutorial"},
+    Toggle{"Lock", OptionsMenuRK::CameraRotate, "Icons/camera"},
 };
-
-constexpr float kTopBarHeight = 160;
-
-void addTopBar(OptionsMenuRK& menu, SceneObject& canvas) {
-    SceneObject& bar = addImage(canvas, "TopBar", alongTop(kTopBarHeight)).object();
-    addLabel(bar, "TopLabel", centered({760, 110}, {0, 10}), TextLook::Title);
-
-    Button& back = addImageButton(bar, "BackButton", at(Anchor::Left, {kScreenMargin, 10}, {340, 120}));
-    back.onClick = {menu, &OptionsMenuRK::Back, 0};
-    back.onPress = {menu, &OptionsMenuRK::BackButtonTouchDown};
-    back.onRelease = {menu, &OptionsMenuRK::BackButtonTouchUp};
-    addIcon(back.object(), "BackIcon", at(Anchor::Left, {}, {96, 96}), "Icons/back");
-    addLabel(back.object(), "BackLabel", stretched({.left = 112}), TextLook::Caption, {}, Anchor::Left);
-}
 
 void addToggle(OptionsMenuRK& menu, SceneObject& grid, const Toggle& toggle, const Layout& layout) {
     SceneObject& group = addGroup(grid, toggle.name, layout);
@@ -65,7 +54,7 @@ void buildOptionsScreen(SceneObject& root) {
     SceneObject& canvas = addCanvas(object, "OptionsCanvas", order::kScreen);
     menu.optionsMenuCanvas = canvas;
     menu.backgroundObject = addBackdrop(canvas, "Background").object();
-    addTopBar(menu, canvas);
+    addTitleBar(menu, canvas);
 
     SceneObject& window = addPanel(canvas, "Window", centered({onPhone() ? 1720 : 1560, 820}, {0, -kTopBarHeight / 2}));
     SceneObject& grid = addGroup(window, "Toggles", stretched(Edges::all(88)));

@@ -17,9 +17,9 @@ public:
     ElementAnimation(Element& element, Value to, float time, const UIAnimation::Options& options)
         : ThreadAnimation(time, options), obj(element) {
         const glm::vec2 first(std::invoke(Read, element));
-        const glm::vec2 last(to);
         for (int axis = 0; axis < kAxes; ++axis) {
-            curves[axis] = UIAnimation::GetCustomCurve(first[axis], last[axis], time, options.type.value_or(DefaultType));
+            curves[axis] =
+                UIAnimation::GetCustomCurve(first[axis], glm::vec2(to)[axis], time, options.type.value_or(DefaultType));
         }
     }
 
@@ -49,21 +49,32 @@ private:
     std::array<engine::Curve, kAxes> curves;
 };
 
-inline glm::vec2 SizeOf(const IUITransform& element) { return {element.Width(), element.Height()}; }
+inline glm::vec2 SizeOf(const IUITransform& element) {
+    return {element.Width(), element.Height()};
+}
 inline void Resize(IUITransform& element, glm::vec2 size) {
     element.SetHeight(size.y);
     element.SetWidth(size.x);
 }
 
-inline float RollOf(const IUITransform& element) { return element.Rotation3d().z; }
-inline void Roll(IUITransform& element, float degrees) { element.SetRotation3d({0, element.Rotation3d().y, degrees}); }
+inline float RollOf(const IUITransform& element) {
+    return element.Rotation3d().z;
+}
+inline void Roll(IUITransform& element, float degrees) {
+    element.SetRotation3d({0, element.Rotation3d().y, degrees});
+}
 
-using AlphaAnimation = ElementAnimation<IUIDrawAble, float, &IUIDrawAble::Alpha, &IUIDrawAble::SetAlpha, UIAnimation::GUIType::Normal>;
-using WidthAnimation = ElementAnimation<IUITransform, float, &IUITransform::Width, &IUITransform::SetWidth, UIAnimation::GUIType::Slowing>;
-using HeightAnimation = ElementAnimation<IUITransform, float, &IUITransform::Height, &IUITransform::SetHeight, UIAnimation::GUIType::Slowing>;
+using AlphaAnimation =
+    ElementAnimation<IUIDrawAble, float, &IUIDrawAble::Alpha, &IUIDrawAble::SetAlpha, UIAnimation::GUIType::Normal>;
+using WidthAnimation =
+    ElementAnimation<IUITransform, float, &IUITransform::Width, &IUITransform::SetWidth, UIAnimation::GUIType::Slowing>;
+using HeightAnimation = ElementAnimation<IUITransform, float, &IUITransform::Height, &IUITransform::SetHeight,
+                                         UIAnimation::GUIType::Slowing>;
 using SizeAnimation = ElementAnimation<IUITransform, glm::vec2, SizeOf, Resize, UIAnimation::GUIType::Slowing>;
-using ScreenPositionToAnimation = ElementAnimation<IUITransform, glm::vec2, &IUITransform::ScreenPosition, &IUITransform::SetScreenPosition, UIAnimation::GUIType::Normal>;
+using ScreenPositionToAnimation = ElementAnimation<IUITransform, glm::vec2, &IUITransform::ScreenPosition,
+                                                   &IUITransform::SetScreenPosition, UIAnimation::GUIType::Normal>;
 using RotationYToAnimation = ElementAnimation<IUITransform, float, RollOf, Roll, UIAnimation::GUIType::Normal>;
-using MoveToAnimation = ElementAnimation<IAcceleratable, glm::vec2, &IAcceleratable::StartPosition, &IAcceleratable::SetStartPosition, UIAnimation::GUIType::Slowing>;
+using MoveToAnimation = ElementAnimation<IAcceleratable, glm::vec2, &IAcceleratable::StartPosition,
+                                         &IAcceleratable::SetStartPosition, UIAnimation::GUIType::Slowing>;
 
 }  // namespace arkon

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class Platform { Desktop, Android, IPhone };
+/// Editor is a developer's run, in which the game keeps counters that a shipped one drops.
+enum class Platform { Desktop, Android, IPhone, Editor };
 enum class Orientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown, Flat };
 
 /// The machine as the game sees it. The screen is fixed at launch; a window of another size shows it letterboxed.

@@ -71,6 +71,7 @@ void Scheduler::runDue() {
 }
 
 void Scheduler::runEndOfFrame() {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows as routines start others.
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         if (!tasks[i]->stopped && tasks[i]->waitsFor == Wait::Kind::EndOfFrame) resume(*tasks[i]);
     }

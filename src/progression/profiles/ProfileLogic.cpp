@@ -41,7 +41,8 @@ std::vector<std::string> keysOfProfile(int profile) {
     static_assert(Prefs::kMaxProfiles <= 10, "a profile's number is one digit");
     std::vector<std::string> keys;
     for (const std::string& key : store().keys()) {
-        if (key.ends_with(std::to_string(profile)) && !isNumberedGlobal(key)) keys.push_back(key.substr(0, key.size() - 1));
+        if (key.ends_with(std::to_string(profile)) && !isNumberedGlobal(key))
+            keys.push_back(key.substr(0, key.size() - 1));
     }
     return keys;
 }
@@ -54,7 +55,7 @@ void eraseProfile(int profile) {
 
 void ProfileLogic::SelectProfile() {
     UpgradeLogic::instance->ResearchesLoadAll();
-    OptionsMenuRK::instance->ProfileLoad();
+    OptionsMenuRK::ProfileLoad();
     Level::instance->ProfileLoad();
     SpecialsLogic::instance->ResetAll();
     SkinMenu::SetCurrentSkin();
@@ -96,6 +97,8 @@ void ProfileLogic::DeleteProfile() {
     Prefs::SetCount(last);
 }
 
-void ProfileLogic::ResetProgress() { writeDefaultsFrom(kFirstOfNewGame); }
+void ProfileLogic::ResetProgress() {
+    writeDefaultsFrom(kFirstOfNewGame);
+}
 
 }  // namespace arkon

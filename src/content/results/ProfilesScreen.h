@@ -4,7 +4,6 @@
 
 namespace arkon::content {
 
-/// The singletons that have no screen of their own yet.
-void buildStandIns(engine::SceneObject& root);
+void buildProfilesScreen(engine::SceneObject& root);
 
 }  // namespace arkon::content

@@ -1,0 +1,61 @@
+#include "menus/lists/KillsListAdapter.h"
+
+#include "battle/level/AllEnemies.h"
+#include "battle/level/Level.h"
+#include "engine/Log.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "gui/menus/Elements.h"
+#include "progression/results/MoneyText.h"
+#include "progression/results/ScoreMenuRK.h"
+#include "units/base/AiControll.h"
+
+namespace arkon::Molvex::KillAdapter::Lists {
+namespace {
+
+constexpr float kFillDelay = 0.5f;
+
+}  // namespace
+
+void MyListItemViewsHolder::collectViews() {
+    titleText = Find<engine::Label>(object(), "TitleText");
+    backgroundImage = Find<engine::Image>(object(), "BackgroundImage");
+    killIconImage = Find<engine::Image>(object(), "IconImage");
+}
+
+void KillsListAdapter::RefreshKills() {
+    stopRoutines();
+    setItems({});
+    startRoutine(FetchMoreItemsFromDataSourceAndUpdate(GetData()));
+}
+
+std::vector<MyListItemModel> KillsListAdapter::GetData() {
+    const Level& battle = *Level::instance;
+    const auto& icons = ScoreMenuRK::instance->stickIconSprites;
+    std::vector<MyListItemModel> rows;
+    for (const auto& [key, count] : battle.killsDictionary) {
+        const auto unit = count != 0 ? AllEnemies::GetAiControll(key) : nullptr;
+        if (!unit) continue;
+        const float per = battle.pointScoreKoef * unit->points * battle.DifficultyPointsKoef();
+        engine::logInfo("{} {} x {}", unit->viewName, per, count);
+        rows.push_back(
+            {.title = fmt::format("{} {} x {} = {}", unit->viewName, GoldMoney(per), count, GoldMoney(per * count)),
+             .sprite = icons.at(icons.contains(key) ? key : "stickVandal"),
+             .showCellBg = rows.size() % 2 == 0});
+    }
+    return rows;
+}
+
+engine::Routine KillsListAdapter::FetchMoreItemsFromDataSourceAndUpdate(std::vector<MyListItemModel> rows) {
+    co_await engine::seconds(kFillDelay);
+    setItems(std::move(rows));
+}
+
+void KillsListAdapter::fillCell(MyListItemViewsHolder& cell) {
+    const MyListItemModel& item = itemOf(cell);
+    cell.titleText->text = item.title;
+    cell.killIconImage->sprite = item.sprite;
+    cell.backgroundImage->setAlpha(item.showCellBg ? 1 : 0);
+}
+
+}  // namespace arkon::Molvex::KillAdapter::Lists

@@ -1,0 +1,176 @@
+#include "progression/results/ScoreMenuRK.h"
+
+#include "battle/effects/CommonResources.h"
+#include "battle/level/Level.h"
+#include "battle/tower/ArkonScript.h"
+#include "core/audio/MusicRK.h"
+#include "core/audio/SoundRK.h"
+#include "core/save/Prefs.h"
+#include "core/timing/UIAnimation.h"
+#include "engine/Log.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/Time.h"
+#include "gui/animations/ButtonAnimation.h"
+#include "gui/menus/Elements.h"
+#include "menus/fader/BlackScreen.h"
+#include "menus/hub/TransitionMenuRK2.h"
+#include "menus/title/MainMenuRK.h"
+#include "progression/energy/UranusEnergy.h"
+#include "progression/results/MoneyText.h"
+#include "progression/results/StatsLogic.h"
+#include "progression/rewards/AwardPanel.h"
+
+namespace arkon {
+namespace {
+
+constexpr float kMusicFadeTime = 2;
+constexpr float kCountStepTime = 0.01f;
+const engine::Color kOfferColor = engine::rgb(0xFFCB47);
+
+}  // namespace
+
+void ScoreMenuRK::onApplicationPause(bool paused) {
+    engine::logInfo("Pause = {}", paused);
+    SaveToNext();
+}
+
+void ScoreMenuRK::Create(bool win, bool isReplay) {
+    replay = isReplay;
+    result = win;
+    if (!win && MusicRK::Enable()) {
+        MusicRK::StopAllMusic();
+        if (const auto music = MusicRK::PlayMusic("defeatBoss", 0)) music->SetToOn(3, 0.6f);
+    }
+    Create();
+}
+
+void ScoreMenuRK::Create() {
+    if (!BeginCreate()) return;
+    victoryCanvas->setActive(true);
+    isAds2xMoneyGetted = false;
+    adsMoneyTotal = 0;
+    if (result) {
+        ShowEarnings();
+        ShowOffer();
+        arkon::SetText(*uranusGroup, "Text", fmt::format("+{}", UranusEnergy::instance->AddUranusEnergy()));
+    }
+    saveProgress = false;
+    EndCreate();
+}
+
+void ScoreMenuRK::DestroyElements() {
+    if (!create) return;
+    awardsPanelGroup->setActive(false);
+    ads2xGroup->setActive(false);
+    victoryCanvas->setActive(false);
+    if (result) DestroyFireWork();
+    UIAnimation::StopAllCalls(*this);
+    EndDestroy();
+}
+
+void ScoreMenuRK::DestroyFireWork() {
+    fireworks.PutOut();
+    SoundRK::ClearAllSounds();  // The reward panel's loops too.
+}
+
+void ScoreMenuRK::SaveToNext() {
+    if (!create || !result || std::exchange(saveProgress, true)) return;
+    UranusEnergy::instance->SaveCurrentState();
+    StatsLogic::SaveProgressToNextLevel();
+    Level::NullValues();
+    MusicRK::StopAllMusicExcept("mainTheme", kMusicFadeTime);
+}
+
+void ScoreMenuRK::Next() {
+    Leave([] { TransitionMenuRK2::instance->Create(TransitionMenuRK2::State::OutGame); });
+}
+
+void ScoreMenuRK::MainMenu(int /*idx*/) {
+    Leave([] { MainMenuRK::instance->Create(); });
+}
+
+void ScoreMenuRK::Leave(void (*openNext)()) {
+    SaveToNext();
+    StatsLogic::instance->RestoreProgressLevel();
+    BlackScreen::SwitchScreens([this, openNext] {
+        DestroyElements();
+        openNext();
+    });
+}
+
+void ScoreMenuRK::Restart(int /*idx*/) {
+    BlackScreen::SwitchScreens([this] {
+        DestroyElements();
+        MusicRK::StopAllMusicExcept("mainTheme", kMusicFadeTime);
+        Level::instance->Restart();
+    });
+}
+
+void ScoreMenuRK::ShowOffer() {
+    ads2xGroup->setActive(ads2xMoneyWork);
+    if (!ads2xMoneyWork) return;
+    arkon::SetText(*ads2xGroup, "Text", fmt::format("+${} x 2", engine::toInt(earnedMoneyForLevel)));
+    ads2xGroup->child("TimeText").setActive(false);
+    Refresh2xMoneySlot();
+}
+
+void ScoreMenuRK::On2xMoneyHandler() {}
+
+void ScoreMenuRK::Refresh2xMoneySlot() {
+    const ArkonScript& tower = *ArkonScript::instance;
+    const bool worn = tower.life < tower.lifeMax || tower.energy < tower.maxEnergy;
+    const bool open = !Prefs::CheckKey("2xMoneyBonusLocked") || (Prefs::GetInt("2xMoneyBonusLocked") == 0 && worn);
+    const bool enabled = open && !isAds2xMoneyGetted;
+
+    SetButtonEnabled(Find<engine::Button>(*ads2xGroup, "Ads2xButton"), enabled, kOfferColor);
+    auto& pulse = Find<ButtonAnimation>(*ads2xGroup, "Ads2xButton");
+    if (enabled) {
+        pulse.MakeLeaving();
+    } else {
+        pulse.StopLeaving();
+    }
+}
+
+void ScoreMenuRK::MultiplyMoney() {
+    if (std::exchange(isAds2xMoneyGetted, true)) return;
+    adsMoneyTotal = engine::toInt(earnedMoneyForLevel);
+    if (!saveProgress) {
+        Level::instance->currentLevelScore += adsMoneyTotal;
+    } else if (!replay) {  // An application pause during the video has banked the rest already.
+        StatsLogic::BankMoney(adsMoneyTotal);
+        Prefs::Save();
+    }
+}
+
+void ScoreMenuRK::StartTotalMoneyAnimation() {
+    stopRoutines();
+    startRoutine(CountTotalUp());
+}
+
+/// Takes about a second.
+engine::Routine ScoreMenuRK::CountTotalUp() {
+    const int start = engine::toInt(totalMoney);
+    for (int counted = 0;;) {
+        counted = std::min(adsMoneyTotal, counted + std::max(1, engine::toInt(engine::frameTime() * adsMoneyTotal)));
+        arkon::SetText(*victoryCanvas, "TotalMoney", InGold(fmt::format("${}", std::int64_t{start} + counted)));
+        if (counted == adsMoneyTotal) break;
+        co_await engine::seconds(kCountStepTime);
+    }
+}
+
+void ScoreMenuRK::ShowAwardPanel(bool bShow) {
+    AnimateAwardPanel(*awardsPanelGroup, bShow);
+    if (bShow) PlayClip(0);
+    SoundRK::CreateSound(CommonResources::Clip(EffectSound::Fireworks), true);
+}
+
+void ScoreMenuRK::SetIcon(const engine::Sprite& iconSprite) {
+    Find<engine::Image>(*awardsPanelGroup, "Icon").sprite = iconSprite;
+}
+
+void ScoreMenuRK::SetText(const std::string& newText) {
+    arkon::SetText(*awardsPanelGroup, "TextInfo", newText);
+}
+
+}  // namespace arkon

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "battle/level/Level.h"
+#include "gui/menus/YesNoWindow.h"
+#include "menus/BothDevices.h"
+#include "progression/energy/UranusEnergy.h"
+#include "support/CanvasProbe.h"
+#include "support/Hub.h"
+
+namespace arkon {
+namespace {
+
+using namespace harness;
+using namespace std::chrono_literals;
+using engine::store;
+
+class Profiles : public OnBothDevices {
+protected:
+    void press(const std::string& path) {
+        tap(play, path);
+        play.run(1.2);
+    }
+
+    void enterName(const char* button, std::string_view name) {
+        if (button) press(std::string("ProfilesCanvas/") + button);
+        typeInto(play, "YesNoCanvas/InputField", name);
+        press("YesNoCanvas/YesButton");
+    }
+
+    void deleteCurrent() {
+        press("ProfilesCanvas/RemoveButton");
+        press("YesNoCanvas/YesButton");
+    }
+
+    void pick(int slot) { press(fmt::format("ProfilesCanvas/Pos{}/Button", slot)); }
+
+    /// Everything that a profile has, but for the moment of its last save.
+    static std::map<std::string, std::string> valuesOf(int profile) {
+        std::map<std::string, std::string> values;
+        for (const std::string& key : store().keys()) {
+            if (!key.ends_with(std::to_string(profile)) || key.find("Top") != std::string::npos) continue;
+            if (key.find("UranusTime") == std::string::npos)
+                values[key.substr(0, key.size() - 1)] = store().getString(key);
+        }
+        return values;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, Profiles, kBothDevices, deviceName);
+
+TEST_P(Profiles, FiveAreCreatedRenamedSwitchedAndDeletedWithoutAValueStraying) {
+    openHub(play, {{"difficulty", "2"}, {"playerLevel", "7"}, {"playerScore", "900"}});
+    press("HubCanvas/ProfileGroup");
+    for (const char* name : {"Ann", "Bob", "<size=9>C", "Di Di"}) {
+        enterName("NewButton", name);
+        EXPECT_EQ(Prefs::GetString("playerName"), name);
+        EXPECT_EQ(Level::instance->difficulty, Level::Difficulty::NORMAL);
+        Prefs::SetInt("playerScore", Prefs::Num() * 11);
+        Prefs::SetString(std::string("only") + name, "mine");
+    }
+    press("ProfilesCanvas/NewButton");
+    EXPECT_FALSE(YesNoWindow::instance->IsOpen());
+
+    const std::array before{valuesOf(0), valuesOf(1), valuesOf(2), valuesOf(3), valuesOf(4)};
+    pick(1);
+    deleteCurrent();
+    pick(3);
+    play.boot();
+    awaitHub(play);
+    EXPECT_EQ(Prefs::Count(), 4);
+    EXPECT_EQ(Level::instance->levelScore, 44);
+    EXPECT_THAT(valuesOf(4), testing::IsEmpty());
+    for (const auto& [now, was] : {std::pair{0, 0}, {1, 2}, {2, 3}, {3, 4}}) {
+        EXPECT_THAT(valuesOf(now), testing::IsSupersetOf(before[was]));
+        EXPECT_FALSE(valuesOf(now).contains("onlyAnn"));
+    }
+    EXPECT_EQ(Prefs::GetTop(1).Name(), "NoName");
+}
+
+TEST_P(Profiles, ARenameTakesTheBattleEnergyAlongAndASwitchLeavesItBehind) {
+    openHub(play);
+    UranusEnergy::instance->restoreCountForSecond = 0;
+    UranusEnergy::instance->SpendEnergy();
+    const int spent = UranusEnergy::instance->uranusEnergy;
+    press("HubCanvas/ProfileGroup");
+    enterName("ChangeButton", "Zed");
+    enterName("NewButton", "Player");
+    play.pause();
+    EXPECT_EQ(store().getString("ZedUranusEnergy0"), std::to_string(spent));
+    EXPECT_FALSE(store().has("PlayerUranusEnergy0"));
+    EXPECT_EQ(store().getString("PlayerUranusEnergy1"), "100");
+}
+
+TEST_P(Profiles, ANameMustBeNewAndSaySomething) {
+    openHub(play);
+    press("HubCanvas/ProfileGroup");
+    enterName("NewButton", "  ");
+    EXPECT_TRUE(isShowing("YesNoCanvas/InputField"));
+    enterName(nullptr, "Player");
+    EXPECT_EQ(Prefs::Count(), 1);
+    press("YesNoCanvas/YesButton");
+    press("ProfilesCanvas/BackButton");
+    EXPECT_TRUE(isShowing("HubCanvas/NextButton"));
+}
+
+TEST_P(Profiles, DeletingTheOnlyOneAsksForAFreshOne) {
+    openHub(play, {{"playerScore", "900"}});
+    press("HubCanvas/ProfileGroup");
+    deleteCurrent();
+    EXPECT_FALSE(isShowing("YesNoCanvas/NoButton"));
+    enterName(nullptr, "Eve");
+    press("ProfilesCanvas/BackButton");
+    EXPECT_EQ(flushedValue(*storage, "playerName"), "Eve");
+    EXPECT_EQ(Level::instance->levelScore, 0);
+}
+
+TEST(BattleEnergy, RefillsWhileTheGameIsClosedAndNeverDrains) {
+    Harness play(game());
+    openHub(play);
+    UranusEnergy::instance->uranusEnergy = 40;
+    const float rate = UranusEnergy::instance->restoreCountForSecond;
+    const auto afterBeingClosedFor = [&](engine::TimeSpan away) {
+        play.quit();
+        play.shiftCalendar(away);
+        play.boot();
+        play.pause();  // Before the energy is loaded.
+        play.resume();
+        awaitHub(play);
+        return UranusEnergy::instance->uranusEnergy;
+    };
+    constexpr int kRefilledDuringBoot = 3;
+    const int refilled = afterBeingClosedFor(60s);
+    EXPECT_NEAR(refilled, 40 + 60 * rate, kRefilledDuringBoot);
+    EXPECT_EQ(afterBeingClosedFor(-24h), refilled);
+    EXPECT_EQ(afterBeingClosedFor(24h * 365 * 100), 100);
+}
+
+}  // namespace
+}  // namespace arkon

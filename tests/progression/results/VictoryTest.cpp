@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "battle/tower/ArkonScript.h"
+#include "engine/platform/GameService.h"
+#include "menus/BothDevices.h"
+#include "progression/achievements/AchievmentMain.h"
+#include "progression/results/ScoreMenuRK.h"
+#include "progression/results/StatsLogic.h"
+#include "support/Battle.h"
+#include "support/CanvasProbe.h"
+#include "support/Hub.h"
+
+namespace arkon {
+namespace {
+
+using namespace harness;
+using Difficulty = Level::Difficulty;
+using testing::HasSubstr;
+
+class Victory : public OnBothDevices {
+protected:
+    /// Opens the results of a battle in which 100 was earned by kills, and no bonus.
+    void winPlainly(int level = 1, Difficulty difficulty = Difficulty::NORMAL,
+                    const std::function<void(Level&)>& adjust = {}) {
+        startBattle(play, {.level = level, .difficulty = difficulty, .quiet = true});
+        Level& battle = *Level::instance;
+        battle.currentLevelScore = 100;
+        battle.runAways = 99;
+        ArkonScript::instance->wasHitted = true;
+        if (adjust) adjust(battle);
+        battle.FiveSecondWinDelay();
+        play.run(0.6);
+    }
+
+    void leaveBy(const char* button) {
+        tap(play, std::string("VictoryCanvas/") + button);
+        awaitHub(play);
+    }
+
+    std::string flushed(std::string_view key) const { return flushedValue(*storage, key); }
+};
+INSTANTIATE_TEST_SUITE_P(, Victory, kBothDevices, deviceName);
+
+TEST_P(Victory, ARealBattleBanksWhatTheScreenShows) {
+    startBattle(play);
+    ASSERT_TRUE(fightUntil(play, [] { return ScoreMenuRK::instance->create; }));
+    play.run(0.6);
+    EXPECT_THAT(textOf("KillsGroup/Cell0/TitleText"), HasSubstr(fmt::format(" x {} = ", Level::instance->killsCount)));
+    const float earned = ScoreMenuRK::instance->earnedMoneyForLevel;
+    EXPECT_GT(earned, 0);
+
+    leaveBy("NextButton");
+    EXPECT_EQ(std::stof(flushed("playerScore")), earned);
+    EXPECT_EQ(flushed("playerLevel"), "2");
+}
+
+TEST_P(Victory, BonusesGrowWithTheAbsoluteLevelAndCombosCloseUp) {
+    winPlainly(2, Difficulty::ADVANCED, [](Level& battle) {
+        battle.runAways = StatsLogic::GetRunAwayAllowed(2, Difficulty::ADVANCED);
+        battle.shots = battle.hits = 4;
+        battle.comboCounts[ComboStreakAchivements::MULTIKILL] = 2;
+    });
+    const float bonuses = 22 * (StatsLogic::AccuracyBonusScore() + StatsLogic::NoMercyBonusScore());
+    EXPECT_EQ(ScoreMenuRK::instance->earnedMoneyForLevel,
+              100 + bonuses + 2 * Level::GetComboScore(ComboStreakAchivements::MULTIKILL));
+    EXPECT_THAT(textOf("AwardsGroup/Accuracy/TextLabel"), HasSubstr("100%"));
+    EXPECT_THAT(textOf("AwardsGroup/FlawlessVictory/Money"), HasSubstr("$0<"));
+    EXPECT_TRUE(isShowing("AwardsGroup/Combo5x"));
+    EXPECT_FALSE(isShowing("AwardsGroup/Combo2x"));
+}
+
+TEST_P(Victory, IsBankedOnceWhateverEndsTheScreenButNotByAReplay) {
+    winPlainly();
+    leaveBy("ReplayButton");
+    EXPECT_EQ(Prefs::GetInt("playerLevel"), 1);
+
+    winPlainly();
+    play.pause();
+    EXPECT_EQ(flushed("playerScore"), "100");
+    play.resume();
+    leaveBy("NextButton");
+    EXPECT_EQ(flushed("playerScore"), "100");
+
+    winPlainly(2);
+    play.boot();
+    EXPECT_EQ(flushed("playerScore"), "200");
+    EXPECT_EQ(flushed("playerLevel"), "3");
+}
+
+TEST_P(Victory, DoubleMoneyIsPaidOnceAlsoAfterTheBanking) {
+    for (const bool bankedFirst : {false, true}) {
+        winPlainly();
+        const float before = Prefs::GetFloat("playerScore");
+        if (bankedFirst) {
+            play.pause();
+            play.resume();
+        }
+        ScoreMenuRK::instance->MultiplyMoney();
+        ScoreMenuRK::instance->MultiplyMoney();
+        ScoreMenuRK::instance->StartTotalMoneyAnimation();
+        play.run(2);
+        EXPECT_THAT(textOf("VictoryCanvas/TotalMoney"), HasSubstr(fmt::format("${}<", before + 200)));
+        leaveBy("NextButton");
+        EXPECT_EQ(std::stof(flushed("playerScore")), before + 200);
+    }
+}
+
+TEST_P(Victory, TheLastLevelOpensTheNextDifficultyAndHardRepeatsItsOwn) {
+    winPlainly(20);
+    leaveBy("NextButton");
+    EXPECT_EQ(Level::instance->levelAccess, 1);
+    play.boot();
+    awaitHub(play);
+    EXPECT_EQ(Level::instance->difficulty, Difficulty::ADVANCED);
+    EXPECT_EQ(Level::instance->levelNumber, 1);
+
+    winPlainly(20, Difficulty::HARD);
+    leaveBy("NextButton");
+    EXPECT_EQ(flushed("difficulty"), "2");
+    EXPECT_EQ(flushed("playerLevel"), "20");
+    EXPECT_EQ(flushed("playerScore"), "200");
+}
+
+TEST(Achievements, CountOnlyInTheEditor) {
+    using enum AchievmentMain::AchievementID;
+    Harness play(game());
+    awaitHub(play);
+    const auto progress = [](auto id) { return AchievmentMain::instance->allachievs->at(id)->Progress(); };
+    AchievmentMain::SendEvent(Lucky, 1);
+    EXPECT_EQ(progress(Lucky), 0);
+
+    engine::device().platform = engine::Platform::Editor;
+    for (int i = 0; i < 4; ++i) AchievmentMain::SendEvent(Lucky, 1);
+    for (const LevelOutcome outcome : {LevelOutcome{7, false}, {7, true}, {8, true}, {8, true}})
+        AchievmentMain::SendEvent(Veteran, outcome);
+    for (const char* boss : {"ogre", "ogre", "giant"}) AchievmentMain::SendEvent(BossKiller, boss);
+    EXPECT_EQ(progress(Lucky), 3);
+    EXPECT_EQ(progress(Veteran), 1);
+    EXPECT_EQ(progress(BossKiller), 2);
+}
+
+TEST(Achievements, SignInOnlyOnTheIPhone) {
+    struct Service : engine::GameService {
+        bool isSignedIn() const override { return signedIn; }
+        void signIn(const engine::Binding<bool>& done) override { done(signedIn = true); }
+        bool signedIn = false;
+    };
+    Harness play(game());
+    awaitHub(play);
+    engine::setGameService(std::make_unique<Service>());
+    AchievmentMain::ShowLeaderBoard();
+    EXPECT_FALSE(engine::gameService().isSignedIn());
+    engine::device().platform = engine::Platform::IPhone;
+    AchievmentMain::ShowLeaderBoard();
+    EXPECT_TRUE(engine::gameService().isSignedIn());
+}
+
+}  // namespace
+}  // namespace arkon
