@@ -23,6 +23,13 @@ inline constexpr UnitKind kUnitKinds[]{
     // Soldier kinds
 
     // Machines and flyers
+    {"cart", "Units/Unit/UnitRocketLauncherNew"},
+    {"tank", "Units/Unit/UnitTankToy"},
+    {"cyborg", "Units/Unit/Cyborg"},
+    {"rocketman", "Units/Unit/UnitRocketmanNew"},
+    {"drone", "Units/Unit/UnitWaspNew2"},
+    {"helicopter", "Units/Unit/Helicopter"},
+    {"paratrooper", "Units/Unit/Paratrooper", false},  // The soldier that it lands does.
 };
 
 }  // namespace harness

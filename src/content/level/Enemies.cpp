@@ -3,7 +3,9 @@
 #include "battle/spawning/GroupGenerator.h"
 #include "battle/spawning/WaveGenerator.h"
 #include "content/CoreServices.h"
+#include "content/units/Flyers.h"
 #include "content/units/FootSoldiers.h"
+#include "content/units/Machines.h"
 #include "core/Tags.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/render/Texture.h"
@@ -26,10 +28,15 @@ void declareUnits() {
     all.declare("Units/Unit/UnitJediBezFlagaNew", buildSoldier);
     all.declare(kLeader, buildSoldier);
 
-    all.declare("Units/Unit/UnitRocketLauncherNew", buildSoldier);
-    all.declare("Units/Unit/UnitRocketmanNew", buildSoldier);
-    all.declare("Units/Unit/UnitWaspNew2", buildSoldier);
-    all.declare("Units/Unit/UnitTankToy", buildSoldier);
+    all.declare("Units/Unit/UnitRocketLauncherNew", buildRocketCart);
+    all.declare("Units/Unit/UnitRocketmanNew", buildRocketman);
+    all.declare("Units/Unit/UnitWaspNew2", buildDrone);
+    all.declare("Units/Unit/UnitTankToy", buildToyTank);
+
+    // No level draws these.
+    all.declare("Units/Unit/Cyborg", buildCyborg);
+    all.declare("Units/Unit/Helicopter", buildHelicopter);
+    all.declare("Units/Unit/Paratrooper", buildParatrooper);
 }
 
 void buildWave(engine::SceneObject& root) {

@@ -6,6 +6,7 @@
 #include "battle/weapons/WeaponSphere.h"
 #include "content/effects/Blasts.h"
 #include "content/effects/Layers.h"
+#include "units/machines/UnitWasp.h"
 
 namespace arkon::content {
 
@@ -21,6 +22,11 @@ Ref<Template> view(std::string_view name, ParticleSystem& (*addEffect)(SceneObje
         addEffect(viewCentre(root), scale);
         makeLoose(root);
     });
+}
+
+/// A drone's blast is centred well above it.
+ParticleSystem& addDroneBlast(SceneObject& parent, float scale) {
+    return addBlast(parent.addChild("Drone", -kUp * (UnitWasp::kBlastHeight + kViewLift)), scale);
 }
 
 Ref<SplashDamage> splash(std::string_view name, Ref<Template> explosion) {
@@ -69,7 +75,7 @@ void stockSplashes(CommonResources& resources) {
         splash("Mine", blastView()),
         splash("MissileRocket", impactView()),
         splash("TankToy", blastView()),
-        splash("Wasp", blastView()),
+        splash("Wasp", view("DroneBlast", addDroneBlast)),
         splash("RocketLauncher", bigBlastView()),
     };
     resources.splashSphereLightning = splash("Sphere", sphereBurstView());

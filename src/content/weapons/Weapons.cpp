@@ -9,6 +9,7 @@
 #include "content/weapons/Bolts.h"
 #include "content/weapons/Splashes.h"
 #include "core/Layers.h"
+#include "core/Tags.h"
 #include "engine/physics/Collider.h"
 
 namespace arkon::content {
@@ -24,6 +25,7 @@ constexpr float kGrabReach = 22;
 
 template <class Weapon>
 Weapon& addWeapon(SceneObject& root, std::string section) {
+    root.setTag(tags::kWeapon);
     root.setLayer(layers::kWeapons);
     root.add<EndsWithBattle>();
     auto& weapon = root.add<Weapon>();

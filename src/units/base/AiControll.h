@@ -234,6 +234,8 @@ protected:
     float ClipTime(std::string_view clip, float clipSpeed) const;
     /// Enters a state of the animator.
     void PlayState(std::string_view name, float stateSpeed);
+    /// Whichever of the two drives this model.
+    void Animate(std::string_view clip, std::string_view stateName, float clipSpeed);
     /// Null beyond the end of `audioClips`.
     AudioClip Clip(int index) const;
     /// Once, at the units' volume. A clip that the template lacks is skipped.
@@ -252,7 +254,6 @@ protected:
     bool isExplosionFromLightning = true;  ///< Cleared by the kinds that blow up: their parts fly with a fixed force.
 
 private:
-    void Animate(std::string_view clip, std::string_view stateName, float clipSpeed);
     void Encase();
     void CompleteThaw();
     void ShatterIce();

@@ -36,6 +36,7 @@ public:
     std::shared_ptr<engine::Material> hitMaterial;
     std::shared_ptr<engine::Material> fireMaterial;
     bool hideBlood = false;
+    bool callHelper = false;  ///< Set for rescuers and for paratroopers.
 
     // The manner of the next fall
     bool needShowHit = false;          ///< It lies in `hitMaterial`.
@@ -143,7 +144,6 @@ protected:
     virtual bool BlastStopsTweens() const { return true; }
 
     engine::Ref<UnitVandalHelper> helper;  ///< The rescuer on its way to this soldier.
-    bool callHelper = false;               ///< This soldier is a rescuer.
     int attackNumber = 0;
     FallTo fallType = FallTo::Back;  ///< As the soldier itself faces.
     float fallSpeed = 0;
