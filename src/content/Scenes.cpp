@@ -4,6 +4,7 @@
 #include "content/effects/FireworkShows.h"
 #include "content/gui/Loading.h"
 #include "content/gui/Quads.h"
+#include "content/gui/Statistics.h"
 #include "content/gui/YesNo.h"
 #include "content/hub/Hub.h"
 #include "content/hub/OptionsScreen.h"
@@ -31,6 +32,7 @@ std::vector<engine::SceneRecipe> scenes() {
         buildLoadingScreen,
         buildYesNoWindow,
         declareFireworks,
+        buildStatisticsScreen,
 
         // The battlefield
         buildBattlefield,

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kBetweenBursts = 0.45f;  ///< Seconds.
 /// From the tower's foot, on both sides of it in turn.
-const std::array<glm::vec3, 4> kBursts{{{0, 170, 210}, {0, 190, -170}, {-70, 120, 320}, {-70, 130, -310}}};
+const std::array<glm::vec3, 4> kBursts{{{0, 150, 170}, {0, 160, -150}, {-90, 100, 240}, {-90, 110, -240}}};
 
 void declareShow(std::string_view name, std::array<unsigned, kBursts.size()> colors) {
     engine::templates().declare(fmt::format("{}/{}", Fireworks::kFolder, name), [colors](engine::SceneObject& root) {
