@@ -58,7 +58,7 @@ void addTopBar(SceneObject& canvas, UpgradeMenuRK& menu) {
 /// Answers the light that marks the tab as the open one.
 SceneObject& addTab(SceneObject& canvas, std::string name, float x, std::string_view icon, std::string textKey,
                     const engine::Binding<>& onClick) {
-    const Layout layout = at(Anchor::Top, {x, -kTopBarHeight - 4}, {kTabWidth, kTabHeight});
+    const Layout layout = at(Anchor::TopLeft, {x, -kTopBarHeight - 4}, {kTabWidth, kTabHeight});
     Button& tab = addImageButton(canvas, std::move(name), layout, "Buttons/tab");
     tab.onClick = onClick;
     addFeedback(tab).pointerDownSize = 0.96f;
@@ -122,13 +122,14 @@ UpgradeMenuRK& addUpgradeScreen(SceneObject& root) {
     menu.upgradeMenuCanvas = canvas;
     addTopBar(canvas, menu);
 
-    constexpr float kTabOffset = kTabWidth / 2 + 8;
-    menu.upgradesTabLight = addTab(canvas, "UpgradesTab", -kTabOffset, "Icons/upgrade", "passive",
-                                   {menu, &UpgradeMenuRK::UpgradesTabPressed});
-    menu.specialsTabLight = addTab(canvas, "SpecialsTab", kTabOffset, "Icons/specials", "active",
+    // The tabs keep to the left, clear of the notices.
+    const float side = onPhone() ? 140 : 20;
+    const float firstTab = side + 2 * kWellPadding;
+    menu.upgradesTabLight =
+        addTab(canvas, "UpgradesTab", firstTab, "Icons/upgrade", "passive", {menu, &UpgradeMenuRK::UpgradesTabPressed});
+    menu.specialsTabLight = addTab(canvas, "SpecialsTab", firstTab + kTabWidth + kCardGap.x, "Icons/specials", "active",
                                    {menu, &UpgradeMenuRK::SpecialsTabPressed});
 
-    const float side = onPhone() ? 140 : 20;
     SceneObject& well = addPanel(canvas, "Well", stretched({side, kWellTop, side, 20}), "Panels/inset");
     addUpgradesTab(well, menu);
     addSpecialsPad(well, menu);

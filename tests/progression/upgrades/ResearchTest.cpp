@@ -4,6 +4,7 @@
 #include "core/save/Prefs.h"
 #include "engine/scene/Time.h"
 #include "progression/profiles/ProfileLogic.h"
+#include "progression/upgrades/UpgradeLogic.h"
 #include "specials/Special.h"
 #include "specials/SpecialsLogic.h"
 #include "support/Battle.h"
@@ -86,6 +87,18 @@ TEST_F(Research, NeverEndsInAnotherProfile) {
     ProfileLogic::SelectProfile();
     play.step(2);
     EXPECT_EQ(Prefs::GetInt(kFreeze), 1);
+}
+
+TEST_F(Research, ANewGameDropsItAlongWithEveryLevel) {
+    for (const auto& each : UpgradeLogic::instance->upgrades) {
+        if (each->IsResearchable()) each->StartResearch();
+        Prefs::SetInt(each->upgradeName, 1);
+    }
+    ProfileLogic::ResetProgress();
+    ProfileLogic::SelectProfile();
+    for (const auto& each : UpgradeLogic::instance->upgrades) {
+        EXPECT_FALSE(each->Bought() || each->IsResearching()) << each->upgradeName;
+    }
 }
 
 }  // namespace
