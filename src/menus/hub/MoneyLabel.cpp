@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/audio/SoundRK.h"
 #include "core/save/Prefs.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "progression/results/MoneyText.h"
 
 namespace arkon {
 namespace {
@@ -40,7 +39,7 @@ engine::Routine MoneyLabel::MoneyAnimationRoutine(int shown, int target) {
 }
 
 void MoneyLabel::Show(int money) const {
-    object().get<engine::Label>()->text = fmt::format("{}{}", money < 0 ? "-" : "", fmt::group_digits(std::llabs(money)));
+    object().get<engine::Label>()->text = WithThousands(static_cast<float>(money));
 }
 
 }  // namespace arkon

@@ -137,7 +137,7 @@ void TransitionMenuRK2::ShowGlobalMenu() {
 
 void TransitionMenuRK2::ShowProfile() {
     const Level& level = *Level::instance;
-    const int absoluteLevel = level.levelNumber + StatsLogic::LevelsCount() * static_cast<int>(level.difficulty);
+    const int absoluteLevel = StatsLogic::AbsoluteLevel(level.levelNumber, level.difficulty);
     engine::SceneObject& canvas = *transitionMenuCanvas;
     SetText(canvas, "ProfileGroup/ProfileName", Prefs::GetString("playerName"));
     SetText(canvas, "ProfileGroup/LevelLabel", fmt::format("{} {}", levelString, absoluteLevel));

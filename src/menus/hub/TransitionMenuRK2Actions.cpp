@@ -31,7 +31,7 @@ void TransitionMenuRK2::GoSkinMenu(int /*idx*/) {
 }
 
 void TransitionMenuRK2::OnProfiles() {
-    if (ProfileMenuRK::instance) LeaveFor([] { ProfileMenuRK::instance->Create(); });
+    LeaveFor([] { ProfileMenuRK::instance->Create(); });
 }
 
 void TransitionMenuRK2::LeaveFor(std::function<void()> openScreen) {

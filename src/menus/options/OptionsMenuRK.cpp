@@ -36,6 +36,7 @@ constexpr std::string_view kSection = "OptionsMenu";
 const engine::Color kOnColor = engine::rgb(0xB2FFF6);
 const engine::Color kOffColor = engine::rgb(0x245EBD);
 const engine::Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
+constexpr glm::vec2 kCaptionShift{0.1f, 0.2f};  ///< Shares of the picture.
 constexpr float kOpeningFade = 1;  ///< Seconds.
 constexpr float kClosingFade = 0.5f;
 
@@ -142,5 +143,11 @@ void OptionsMenuRK::Back(int /*idx*/) {
 void OptionsMenuRK::BackButtonTouchDown() { Find<engine::Image>(*optionsMenuCanvas, "BackIcon").setColor(kPressedTint); }
 
 void OptionsMenuRK::BackButtonTouchUp() { Find<engine::Image>(*optionsMenuCanvas, "BackIcon").setColor(engine::kWhite); }
+
+engine::Rect OptionsMenuRK::GetTextPos(engine::Rect rect, bool up, bool left) {
+    rect.x += ((left ? -kCaptionShift.x : kCaptionShift.x) - 0.5f) * rect.width;
+    rect.y += ((up ? -kCaptionShift.y : kCaptionShift.y) - 0.5f) * rect.height;
+    return rect;
+}
 
 }  // namespace arkon

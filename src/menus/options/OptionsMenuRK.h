@@ -41,6 +41,10 @@ public:
     void Back(int idx);
     void BackButtonTouchDown();
     void BackButtonTouchUp();
+    void Combine(int /*idx*/) {}
+
+    /// Where a caption goes on a picture with this centre and size: toward one corner, as a top-left rectangle.
+    static engine::Rect GetTextPos(engine::Rect rect, bool up, bool left);
 
 private:
     static bool IsOn(OptionsToggle option) { return instance && instance->options[option]; }
