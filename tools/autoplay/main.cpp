@@ -1,0 +1,43 @@
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+#include "autoplay/Run.h"
+#include "engine/Log.h"
+
+int main(int argc, char** argv) {
+    using autoplay::Player;
+    const std::map<std::string, Player> players{
+        {"careful", Player::Careful}, {"miser", Player::Miser}, {"idle", Player::Idle}, {"monkey", Player::Monkey}};
+
+    CLI::App app("Plays the game by touch, with no display, and prints a line of JSON for each battle.",
+                 "arkon-autoplay");
+    autoplay::Plan plan;
+    std::string device = "phone";
+    std::string player = "careful";
+    bool details = false;
+    app.add_option("--device", device, "The class of device")->check(CLI::IsMember({"phone", "tablet"}));
+    app.add_option("--seed", plan.seed, "The same seed gives the same run");
+    app.add_option("--player", player, "Who plays")->check(CLI::IsMember(players));
+    app.add_option("--battles", plan.battles,
+                   "Stop after so many battles, and not at the last level or ten defeats in a row")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--minutes", plan.minutes, "Likewise, after so much game time")->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", plan.dataFolder, "Load and save the progress here, and not in memory");
+    app.add_flag("--details", details, "Add purchases, money, life and enemies to each line");
+    app.add_flag_callback("--verbose", [] { engine::setVerbose(true); }, "Show information lines");
+    CLI11_PARSE(app, argc, argv);
+    plan.device = device == "tablet" ? engine::Device::tablet() : engine::Device::phone();
+    plan.player = players.at(player);
+
+    try {
+        autoplay::run(plan, [details](const autoplay::BattleRecord& battle) {
+            fmt::print("{}\n", toJson(battle, details));
+            std::fflush(stdout);
+        });
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "arkon-autoplay: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
