@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/effects/LaserEffect.h"
+#include "battle/world/ShadowMy.h"
 #include "content/Sounds.h"
 #include "content/effects/Blasts.h"
 #include "content/effects/Electric.h"
@@ -39,6 +40,14 @@ SceneObject& downwardJet(SceneObject& nozzle) {
     SceneObject& jet = nozzle.addChild("Jet");
     jet.setLocalRotation(fromEuler({-90, 0, 0}));
     return jet;
+}
+
+/// A flyer's shadow swells without limit as it nears the ground, so one that lands is measured at a point above it.
+void makeLandingFlyer(AiControll& unit) {
+    makeFlyer(unit);
+    ShadowMy& shadow = *unit.object().getInTree<ShadowMy>();
+    shadow.parent = unit.object().addChild("ShadowCaster", {0, 30, 0});
+    shadow.parentSet = true;
 }
 
 // The rocket man
@@ -144,7 +153,7 @@ void buildRocketman(SceneObject& root) {
     auto& man = root.add<UnitRocketman>();
     SceneObject& model = fitUnit(
         man, {.unitName = "rocketStick", .model = "Rocketman", .radius = 26, .height = 52, .feet = 26, .shadow = 36});
-    makeFlyer(man);
+    makeLandingFlyer(man);
     addGrabDoll(man, "Rocketman");
     for (const auto* nozzle : {"ExhaustL", "ExhaustR"}) addRocketTrail(downwardJet(model.child(nozzle)), 0.8f);
     man.audioClips = sounds("Units", {"RocketManWarning", "RocketManTakeOff", "RocketManBlast"});
@@ -157,8 +166,8 @@ void buildRocketman(SceneObject& root) {
 void buildDrone(SceneObject& root) {
     auto& drone = root.add<UnitWasp>();
     SceneObject& model = fitUnit(
-        drone, {.unitName = "stickBlaster", .model = "Drone", .radius = 27, .height = 54, .feet = 27, .shadow = 50});
-    makeFlyer(drone);
+        drone, {.unitName = "stickReaper", .model = "Drone", .radius = 27, .height = 54, .feet = 27, .shadow = 50});
+    makeLandingFlyer(drone);
     useAnimator(drone);
     addDroneEvents(drone);
     drone.groundYPos = 10 * scaleOf(drone.unitName);
@@ -194,7 +203,7 @@ void buildHelicopter(SceneObject& root) {
 void buildParatrooper(SceneObject& root) {
     auto& carrier = root.add<UnitParachute>();
     fitUnit(carrier, {.unitName = kParatrooper, .model = "Paratrooper", .radius = 20, .height = 86});
-    makeFlyer(carrier);
+    makeLandingFlyer(carrier);
     addGrabDoll(carrier, "Soldier");
     carrier.speed = 45;
     carrier.audioClips = sounds("Units", {"ParachuteDescent"});

@@ -23,9 +23,9 @@ constexpr std::array kCombos{ComboStreakAchivements::DOUBLEKILL, ComboStreakAchi
                              ComboStreakAchivements::GOD};
 
 /// The units whose icon file has their own name.
-constexpr std::array kUnitIcons{"stickVandal",  "rocketStick",         "stickFire",  "stickJedai",
-                                "stickMissile", "stickRifle",          "stickKam",   "stickBochka",
-                                "stickGrenade", "stickRocketLauncher", "stickReaper"};
+constexpr std::array kUnitIcons{"stickVandal",  "rocketStick",         "stickFire",   "stickJedai",
+                                "stickMissile", "stickRifle",          "stickKam",    "stickBochka",
+                                "stickGrenade", "stickRocketLauncher", "stickReaper", "stickTankToy"};
 
 std::string text(std::string_view attr) {
     return Localization::GetString("StatsMenu", attr);

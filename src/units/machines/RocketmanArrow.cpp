@@ -31,7 +31,10 @@ void RocketmanArrow::Create(const std::shared_ptr<engine::Texture>& picture, boo
     size = kPictureShare * glm::vec2(picture->width(), picture->height());
     arrowGUI = GUIPlaneController::Create({0, 0, size.x, size.y}, picture, true);
     arrowGUI->SetZ(kDepth);
-    if (left) arrowGUI->SetRotation3d({0, 0, 180});
+    if (left) {
+        arrowGUI->SetRotation3d({0, 0, 180});
+        arrowGUI->SetUV({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});  // Its emblem stays upright.
+    }
 
     const glm::vec2 place = size * glm::vec2(left ? -kTextAside : kTextAside, kTextBelow);
     arrowMetersText = Text3D::CreateText({place.x, place.y, size.x, size.y}, "10m", kFontSize);

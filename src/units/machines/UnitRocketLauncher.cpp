@@ -56,6 +56,11 @@ void UnitRocketLauncher::TargetArkon() {
     SteerTo({TowerPosition().x, Position().y, TowerPosition().z});
 }
 
+void UnitRocketLauncher::BeginReSearch() {
+    ShowHit(false);  // Frost may have cancelled the end of a shock.
+    UnitTech::BeginReSearch();
+}
+
 void UnitRocketLauncher::OnSearch() {
     if (IsWithin(distanceAttack)) OnFind();
 }

@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::SceneObject> rocketFirePS;
 
     void setSettings(const std::string& name) override;
+    void BeginReSearch() override;
 
     void TakeChannelDamage(IChannelDamageDealer& dealer) override;
     void StopTakeChannelDamage(IChannelDamageDealer& dealer, float channelTime) override;
