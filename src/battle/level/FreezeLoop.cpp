@@ -30,7 +30,7 @@ void FreezeLoop::Stop() {
     cancelCalls();
     CommonResources::instance->snowPS->stop();
     Level::instance->isFreezeSpecialWork = false;
-    LevelUIController::instance->specialProgressObject->get<SpecialProgress>()->StopProgress("Freeze");
+    LevelUIController::instance->ProgressBar().StopProgress("Freeze");
 }
 
 void FreezeLoop::WaitForNext() {

@@ -28,10 +28,6 @@ void destroyLooseEffects() {
     }
 }
 
-void stopProgress(const std::string& specialName) {
-    LevelUIController::instance->specialProgressObject->get<SpecialProgress>()->StopProgress(specialName);
-}
-
 }  // namespace
 
 void Level::ClearLevel() {
@@ -67,8 +63,9 @@ void Level::StopSpecials() {
             stones->stop();
     }
     freezeLoop->Stop();
-    if (std::exchange(isLaserSpecialWork, false)) stopProgress("ArkonLaser");
-    if (std::exchange(isShieldSpecialWork, false)) stopProgress("Shield");
+    SpecialProgress& bar = LevelUIController::instance->ProgressBar();
+    if (std::exchange(isLaserSpecialWork, false)) bar.StopProgress("ArkonLaser");
+    if (std::exchange(isShieldSpecialWork, false)) bar.StopProgress("Shield");
     SpecialsLogic::ClearSpecials();
 }
 

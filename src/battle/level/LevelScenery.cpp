@@ -27,8 +27,7 @@ int levelOf(const engine::Ref<Upgrade>& upgrade) {
 void Level::LocationGenerate() {
     if (locations.empty()) return;
     UnloadLocations();
-    const int index = engine::divide(levelNumber, changeLocationAfter) % static_cast<int>(locations.size());
-    location = locations[std::max(index, 0)];
+    location = locations[LocationController::CurrentIndex()];
     for (const auto& scenery : locations) scenery->setActive(scenery == location);
     LightController::SetIntensityWithLocation();
 }

@@ -1,6 +1,6 @@
 #include "battle/world/LightController.h"
 
-#include "battle/level/Level.h"
+#include "battle/world/LocationController.h"
 #include "core/timing/UIAnimation.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Time.h"
@@ -39,10 +39,7 @@ void LightController::SetColor(const engine::Color& color) {
 }
 
 float LightController::GetIntensityForLocation() {
-    const Level& level = *Level::instance;
-    const int changes = engine::divide(level.levelNumber, level.changeLocationAfter);
-    const int location = engine::remainder(changes, static_cast<int>(level.locations.size()));
-    return location == kDimLocation ? lowIntensity : *defaultIntensity;
+    return LocationController::CurrentIndex() == kDimLocation ? lowIntensity : *defaultIntensity;
 }
 
 void LightController::SetIntensityWithLocation() {

@@ -14,6 +14,9 @@ namespace arkon {
 /// them, so its operations have nothing to do.
 class LocationController : public engine::Component {
 public:
+    /// Which of the level's locations goes with its level number.
+    static int CurrentIndex();
+
     bool IsTextureSet() const { return false; }
 
     void SetTex(const std::shared_ptr<engine::Texture>& /*locTex*/,
