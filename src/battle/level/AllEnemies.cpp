@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/level/Level.h"
+#include "battle/world/MaterialSwitcher.h"
 #include "core/timing/UIAnimation.h"
 #include "engine/Log.h"
 #include "engine/resources/Resources.h"
@@ -127,6 +128,7 @@ void AllEnemies::RegisterUnits() {
         engine::logInfo("{}", original->name());
         const auto unit = original->get<AiControll>();
         allAiControlls[unit->unitName] = unit;
+        MaterialSwitcher::instance->AddUnit(*original);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "battle/world/MaterialSwitcher.h"
 
+#include <algorithm>
+
 #include "battle/world/LightController.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 
 namespace arkon {
 namespace {
@@ -14,6 +18,12 @@ constexpr std::size_t kLastGreyed = 33;
 constexpr engine::Color kGrey{0.7f, 0.7f, 0.7f, 1};
 
 }  // namespace
+
+void MaterialSwitcher::AddUnit(engine::SceneObject& original) {
+    // The model comes before the unit's other meshes, such as its rag doll.
+    const auto material = original.getInTree<engine::MeshRenderer>()->sharedMaterial();
+    if (std::ranges::count(materialsToSwitch, material) == 0) materialsToSwitch.push_back(material);
+}
 
 void MaterialSwitcher::SetGood() {
     SetLook(shaderMatCapVertexTextureLit, kGoodIntensity);

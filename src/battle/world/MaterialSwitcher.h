@@ -26,6 +26,9 @@ public:
     static void Init() { instance->init = true; }
     static bool Isinit() { return instance->init; }
 
+    /// Puts the material of a unit template's model on the list.
+    void AddUnit(engine::SceneObject& original);
+
     void SetGood();
     void SetBad();
 

@@ -9,7 +9,6 @@ namespace arkon {
 namespace {
 
 constexpr std::string_view kWipe = "_DissolveMaskOffset";
-constexpr float kCovered = -5;
 constexpr float kUncovered = 5;
 constexpr float kDimmedIntensity = 0.3f;
 
@@ -26,6 +25,7 @@ std::shared_ptr<engine::Material> VictoryControl::TitleMaterial() const {
 }
 
 void VictoryControl::Reset() {
+    engine::killTweens(*victoryText);  // Its flight outlasts the presentation.
     LightController::SetDefault();
     TitleMaterial()->setNumber(kWipe, kCovered);
     lightTrail->setPosition(startTextPos->position());

@@ -13,6 +13,9 @@ namespace arkon {
 /// Plays a victory title in the scene: a light runs along the word and uncovers it, while the field dims.
 class VictoryControl : public engine::Component {
 public:
+    /// The title material's "_DissolveMaskOffset" while nothing of it shows.
+    static constexpr float kCovered = -5;
+
     engine::Ref<engine::SceneObject> lightTrail;
     engine::Ref<engine::SceneObject> victoryText;   ///< Has a renderer with a wiping material.
     engine::Ref<engine::SceneObject> startTextPos;  ///< The light's way.

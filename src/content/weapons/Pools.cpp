@@ -49,8 +49,9 @@ void iceBurst(SceneObject& member, int /*number*/) {
 }
 
 /// Makes `member`, which has its model already, fly, tumble, bounce and fade.
+template <class Life = JointLife>
 void makeFlyingPart(SceneObject& member, float size, float sidewaysSpeed) {
-    auto& life = member.add<JointLife>();
+    auto& life = member.add<Life>();
     life.time = kPartSeconds;
     life.rnd = member.getInTree<Renderer>();
     addBoxCollider(member, glm::vec3(size));
@@ -66,7 +67,7 @@ void addRemains(SceneObject& member, const std::vector<std::string>& models, int
 
 void soldierPart(SceneObject& member, int number) {
     addRemains(member, {"Head", "Arm", "Cuirass", "Leg", "Helmet"}, number);
-    makeFlyingPart(member, 8, 80);
+    makeFlyingPart<BloodParticles>(member, 8, 80);
 }
 
 Dresser machinePart(std::vector<std::string> models) {

@@ -75,7 +75,7 @@ void addCamera(SceneObject& field) {
 }
 
 void addSun(SceneObject& field) {
-    SceneObject& sun = field.addChild("Sun");
+    SceneObject& sun = field.addChild("DirLight");
     auto& light = sun.add<Light>();
     light.intensity = LightController::defaultIntensity;
     light.cullingMask = ~maskOf(layers::kUI);

@@ -5,6 +5,8 @@
 #include "battle/effects/LaserEffect.h"
 #include "battle/effects/LaserLooks.h"
 #include "battle/effects/LightningNew.h"
+#include "battle/effects/Ornaments.h"
+#include "battle/effects/SelfDestruct.h"
 #include "battle/effects/TextureAnimate.h"
 #include "content/effects/Lines.h"
 #include "content/weapons/Bolts.h"
@@ -76,6 +78,36 @@ TEST(LaserCustom, StopsAtTheFirstSolidThing) {
     rock.destroy();
     h.step(2);
     EXPECT_EQ(line.points.size(), 50U);
+}
+
+TEST(LaserView, ThrobsBetweenItsBounds) {
+    harness::Harness h;
+    auto& line = createObject("Beam").add<LineRenderer>();
+    line.object().add<LaserView>().ps = line;
+    // From 3 to 15 and back, at 10 a second.
+    for (const float width : {9.f, 15.f, 9.f, 3.f, 9.f}) {
+        h.run(0.6);
+        EXPECT_NEAR(line.startWidth, width, 0.6f);
+    }
+}
+
+TEST(ObjectRotation, AddsUpFromSecondToSecond) {
+    harness::Harness h;
+    SceneObject& vane = createObject("Vane").add<ObjectRotation>().object();
+    h.run(4.5);
+    EXPECT_NEAR(toEuler(vane.rotation()).y, 45, 1);
+}
+
+TEST(SelfDestruct, TakesNoTimeToMeanNever) {
+    harness::Harness h;
+    const Ref<SelfDestruct> brief = createObject("Brief").add<SelfDestruct>();
+    const Ref<SelfDestruct> lasting = createObject("Lasting").add<SelfDestruct>();
+    lasting->selfdestruct_in = 0;
+    h.run(3.9);
+    EXPECT_TRUE(brief);
+    h.run(0.2);
+    EXPECT_FALSE(brief);
+    EXPECT_TRUE(lasting);
 }
 
 TEST(TextureAnimate, ShowsTheCellsRowByRowFromTheTop) {

@@ -4,9 +4,11 @@
 #include "battle/level/SceneTag.h"
 #include "battle/spawning/Spawner.h"
 #include "battle/tower/ArkonScript.h"
+#include "battle/world/MaterialSwitcher.h"
 #include "core/app/GUIMain.h"
 #include "core/save/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "progression/upgrades/Upgrade.h"
 #include "support/Battle.h"
@@ -145,6 +147,16 @@ TEST(Level, TheFreezeCatchesNewcomersUntilItEnds) {
     play.run(3);
     EXPECT_FALSE(late->IsFrozen());
     EXPECT_FALSE(early->IsFrozen());
+}
+
+TEST(AllEnemies, PutsEveryKindUnderTheMaterialSwitch) {
+    Harness play(game());
+    finishBoot(play);
+    MaterialSwitcher::instance->SetBad();
+    for (const auto& original : AllEnemies::instance->enemies) {
+        const auto body = original->getInTree<engine::MeshRenderer>();
+        EXPECT_EQ(body->sharedMaterial()->shader, engine::Shader::Unlit) << original->name();
+    }
 }
 
 TEST(AllEnemies, LoadsOnceAndCanStartABattleDirectly) {

@@ -3,9 +3,11 @@
 
 #include "battle/level/SceneTag.h"
 #include "battle/tower/ArkonScript.h"
+#include "battle/world/VictoryControl.h"
 #include "core/Tags.h"
 #include "core/app/GUIMain.h"
 #include "core/save/Prefs.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "menus/hub/TransitionMenuRK2.h"
 #include "progression/results/StatsLogic.h"
@@ -42,7 +44,15 @@ TEST(Battle, IsWonByTouchAlone) {
     EXPECT_GT(level.hits, 0);
     EXPECT_FALSE(ArkonScript::instance->enabled());
 
+    const auto word = engine::sceneRoot().getInTree<VictoryControl>()->victoryText;
+    const auto wipe = [&] { return word->get<engine::Renderer>()->material()->number("_DissolveMaskOffset"); };
+    play.run(3);
+    EXPECT_TRUE(word->activeInScene());
+    EXPECT_EQ(wipe(), 5);
+
     play.runUntil([] { return StatsLogic::instance->levelProgress == StatsLogic::Result::WIN; }, 15);
+    EXPECT_FALSE(word->activeInScene());
+    EXPECT_EQ(wipe(), VictoryControl::kCovered) << "ready for the next victory";
 }
 
 TEST(Battle, IsLostWhenNobodyDefendsAndPaysNothing) {
