@@ -12,6 +12,7 @@
 #include "specials/hud/LevelUIController.h"
 #include "specials/hud/SpecialProgress.h"
 #include "units/base/AiControll.h"
+#include "units/remains/ExplodeOnDestroy.h"
 
 namespace arkon {
 namespace {
@@ -42,6 +43,8 @@ void Level::ClearLevelObjects() {
     instance->StopSpecials();
     LightController::SetDefault();
 
+    // A wreck that is cleared away goes without its parting blast.
+    for (const auto& wreck : engine::sceneRoot().getAllInTree<ExplodeOnDestroy>()) wreck->explosion = nullptr;
     for (const auto tag : {tags::kUnit, tags::kWave, tags::kEnemyWeapon, tags::kWeapon, tags::kWounded}) {
         for (const auto& object : engine::findAllWithTag(tag)) object->destroy();
     }
