@@ -21,6 +21,14 @@ inline constexpr UnitKind kUnitKinds[]{
     {"rescuer", "Units/Unit/Rescuer", false},
 
     // Soldier kinds
+    {"barrel", "Units/Unit/UnitBochkaNew"},
+    {"flamer", "Units/Unit/UnitFlamerNew"},
+    {"grenadier", "Units/Unit/UnitGrenadeNew"},
+    {"kamikaze", "Units/Unit/UnitKamikazeNew"},
+    {"missiler", "Units/Unit/UnitMissilerNew"},
+    {"gunner", "Units/Unit/UnitSubgunnerNew2"},
+    {"swordsman", "Units/Unit/UnitJediBezFlagaNew"},
+    {"leader", "Units/Unit/UnitJediChiefNew"},
 
     // Machines and flyers
     {"cart", "Units/Unit/UnitRocketLauncherNew"},

@@ -36,7 +36,7 @@ void showAttack(Harness& play, const UnitKind& kind) {
     openField(play);
     for (int i = 0; i < 6; ++i) putUnit(kind.path, {-170 + 65 * i, i % 2 == 0 ? 370 + 12 * i : -170 - 12 * i});
     play.runUntil([] { return towerDamage() > 0; });
-    play.run(0.15);
+    play.run(0.3);
 }
 
 struct Fate {

@@ -6,6 +6,7 @@
 #include "content/units/Flyers.h"
 #include "content/units/FootSoldiers.h"
 #include "content/units/Machines.h"
+#include "content/units/SoldierKinds.h"
 #include "core/Tags.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/render/Texture.h"
@@ -19,14 +20,14 @@ constexpr int kArrowFrames = 4;
 
 void declareUnits() {
     engine::Templates& all = engine::templates();
-    all.declare("Units/Unit/UnitBochkaNew", buildSoldier);
-    all.declare("Units/Unit/UnitFlamerNew", buildSoldier);
-    all.declare("Units/Unit/UnitGrenadeNew", buildSoldier);
-    all.declare("Units/Unit/UnitKamikazeNew", buildSoldier);
-    all.declare("Units/Unit/UnitMissilerNew", buildSoldier);
-    all.declare("Units/Unit/UnitSubgunnerNew2", buildSoldier);
-    all.declare("Units/Unit/UnitJediBezFlagaNew", buildSoldier);
-    all.declare(kLeader, buildSoldier);
+    all.declare("Units/Unit/UnitBochkaNew", buildBarrelCarrier);
+    all.declare("Units/Unit/UnitFlamerNew", buildFlamer);
+    all.declare("Units/Unit/UnitGrenadeNew", buildGrenadier);
+    all.declare("Units/Unit/UnitKamikazeNew", buildKamikaze);
+    all.declare("Units/Unit/UnitMissilerNew", buildMissiler);
+    all.declare("Units/Unit/UnitSubgunnerNew2", buildGunner);
+    all.declare("Units/Unit/UnitJediBezFlagaNew", buildSwordsman);
+    all.declare(kLeader, buildLeader);
 
     all.declare("Units/Unit/UnitRocketLauncherNew", buildRocketCart);
     all.declare("Units/Unit/UnitRocketmanNew", buildRocketman);

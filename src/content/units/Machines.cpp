@@ -14,7 +14,6 @@
 #include "units/machines/UnitCyborg.h"
 #include "units/machines/UnitRocketLauncher.h"
 #include "units/machines/UnitTankToy.h"
-#include "units/remains/ExplodeOnDestroy.h"
 #include "units/shots/BreaksOnWall.h"
 #include "units/shots/ProjectileGenerator.h"
 #include "units/shots/UnitRocketLauncherWeapon.h"
@@ -54,9 +53,8 @@ void buildTankShell(SceneObject& root) {
     addTracer(tail, kFireColor);
     addSphereCollider(root, 3).isTrigger = true;
     root.add<Body>().hasGravity = false;
-    root.add<BreaksOnWall>();
+    root.add<BreaksOnWall>().impact = shotImpact();
     root.add<Lifetime>(2.0f);
-    root.add<ExplodeOnDestroy>().explosion = shotImpact();
 }
 
 ProjectileGenerator& addTankGun(SceneObject& muzzle) {

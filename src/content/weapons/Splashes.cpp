@@ -17,16 +17,15 @@ namespace {
 /// Most blasts are centred on somebody's feet, and look best a little above them.
 constexpr float kViewLift = 10;
 
-Ref<Template> view(std::string_view name, ParticleSystem& (*addEffect)(SceneObject&, float), float scale = 1) {
+/// `drop` is for a blast that is centred well above what explodes.
+Ref<Template> view(std::string_view name, ParticleSystem& (*addEffect)(SceneObject&, float), float scale = 1,
+                   float drop = 0) {
     return templates().obtain("Splashes/Views/" + std::string(name), [=](SceneObject& root) {
-        addEffect(viewCentre(root), scale);
+        SceneObject& centre = viewCentre(root);
+        centre.setLocalPosition(centre.localPosition() - kUp * drop);
+        addEffect(centre, scale);
         makeLoose(root);
     });
-}
-
-/// A drone's blast is centred well above it.
-ParticleSystem& addDroneBlast(SceneObject& parent, float scale) {
-    return addBlast(parent.addChild("Drone", -kUp * (UnitWasp::kBlastHeight + kViewLift)), scale);
 }
 
 Ref<SplashDamage> splash(std::string_view name, Ref<Template> explosion) {
@@ -70,12 +69,12 @@ void stockSplashes(CommonResources& resources) {
     resources.splashes = {
         splash("Barrel", view("BarrelBlast", addBlast, 1.3f)),
         splash("Grenade", blastView()),
-        splash("Flamer", blastView()),
+        splash("Flamer", view("FlamerBlast", addBlast, 1.15f, 35)),
         splash("Kamikaze", view("BarrelBlast", addBlast, 1.3f)),
         splash("Mine", blastView()),
-        splash("MissileRocket", impactView()),
+        splash("MissileRocket", view("MissileImpact", addImpact, 1.8f, 55)),
         splash("TankToy", blastView()),
-        splash("Wasp", view("DroneBlast", addDroneBlast)),
+        splash("Wasp", view("DroneBlast", addBlast, 1, UnitWasp::kBlastHeight + kViewLift)),
         splash("RocketLauncher", bigBlastView()),
     };
     resources.splashSphereLightning = splash("Sphere", sphereBurstView());

@@ -14,6 +14,7 @@ engine::Routine ProjectileGenerator::FireAll() {
 }
 
 void ProjectileGenerator::Fire() {
+    if (object().isDoomed()) return;  // The field may just have been cleared.
     const engine::Placement muzzle{.position = object().position(), .rotation = object().rotation()};
     const glm::vec3 push = object().forward() * static_cast<float>(projectileSpeed);
     engine::instantiate(*projectilePrefab, muzzle).get<engine::Body>()->addForce(push);

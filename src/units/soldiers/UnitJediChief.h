@@ -1,0 +1,24 @@
+#pragma once
+
+#include "units/soldiers/UnitJedi.h"
+
+namespace arkon {
+
+/// The aura leader: a sword fighter who makes those around him hit harder, until a blow or a bolt first hits him.
+class UnitJediChief : public UnitJedi {
+public:
+    static constexpr int maxBuffCount = 5;
+
+    engine::Ref<engine::Template> auraView;  ///< Shown on each unit that he buffs.
+    float auraEffectTime = 1;                ///< Seconds between pulses, and of each buff.
+    float radiusAura = 300;
+    float buffPercent = 1.25f;
+
+protected:
+    void Load() override;
+
+private:
+    void AuraEffect();
+};
+
+}  // namespace arkon
