@@ -22,14 +22,20 @@ void Special::setSettings(const std::string& name) {
 }
 
 float Special::ReadLevelled(const std::string& section, std::string_view base, std::string_view perLevel) const {
-    return XMLTest::GetFloat(section, base) + XMLTest::GetFloat(section, perLevel) * static_cast<float>(levelSpecial - 1);
+    return XMLTest::GetFloat(section, base) + ReadGain(section, perLevel);
+}
+
+float Special::ReadGain(const std::string& section, std::string_view perLevel) const {
+    return XMLTest::GetFloat(section, perLevel) * static_cast<float>(levelSpecial - 1);
 }
 
 void Special::DoLocalize() {
     if (BeginLocalize()) viewName = Localization::GetString("Upgrades", SaveKey() + "Name");
 }
 
-int Special::SavedLevel() const { return Prefs::GetIntOr(SaveKey(), 0); }
+int Special::SavedLevel() const {
+    return Prefs::GetIntOr(SaveKey(), 0);
+}
 
 void Special::Reset() {
     levelSpecial = SavedLevel();

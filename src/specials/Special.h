@@ -18,10 +18,10 @@ public:
     std::string viewName;     ///< What the player reads.
     std::vector<AudioClip> audioClips;
 
-    int levelSpecial = 0;       ///< 0 when not researched, and after the last charge.
-    int countOfUseSpecial = 0;  ///< Charges left in this battle.
-    bool bought = false;        ///< Researched, with a charge left.
-    bool activeSpecial = false; ///< The cooldown has run out.
+    int levelSpecial = 0;        ///< 0 when not researched, and after the last charge.
+    int countOfUseSpecial = 0;   ///< Charges left in this battle.
+    bool bought = false;         ///< Researched, with a charge left.
+    bool activeSpecial = false;  ///< The cooldown has run out.
 
     float coolDown = 0;       ///< Seconds, after research.
     float coolDownTotal = 0;  ///< Seconds, at the first research level.
@@ -64,6 +64,8 @@ protected:
     std::string SaveKey() const { return "upgrade" + specialName; }
     /// The attribute `base` of the section, plus `perLevel` for each research level above the first.
     float ReadLevelled(const std::string& section, std::string_view base, std::string_view perLevel) const;
+    /// That addition alone.
+    float ReadGain(const std::string& section, std::string_view perLevel) const;
 
     engine::Ref<AudioSourceRK> audioSource;  ///< The looping sound, while one plays.
     bool allowToRepeat = false;              ///< The cooldown may run.

@@ -15,7 +15,9 @@ namespace arkon {
 namespace {
 
 /// The real seconds that one step takes, so that slowed time lengthens no effect.
-float RealStep() { return SpecialContinious::kTimerStep / engine::timeScale(); }
+float RealStep() {
+    return SpecialContinious::kTimerStep / engine::timeScale();
+}
 
 }  // namespace
 
@@ -25,6 +27,7 @@ void SpecialContinious::setSettings(const std::string& name) {
 }
 
 void SpecialContinious::UseSpecial() {
+    if (exist) OnTurnOff();  // A bought cooldown skip lets a running special be used again.
     Special::UseSpecial();
     Level::AddSpecialToUsedList(*this);
     if (GUIMain::IsPause()) GUIMain::SetUnPause();  // Resuming twice would end a slowing of time.
@@ -34,8 +37,10 @@ void SpecialContinious::UseSpecial() {
 void SpecialContinious::Clear() {
     Special::Clear();
     if (!exist) return;
-    if (routineDriven) OnTurnOffCoroutine();
-    else OnTurnOff();
+    if (routineDriven)
+        OnTurnOffCoroutine();
+    else
+        OnTurnOff();
 }
 
 void SpecialContinious::TimeReset() {
@@ -45,7 +50,6 @@ void SpecialContinious::TimeReset() {
 
 void SpecialContinious::TurnOn() {
     BeginEffect();
-    cancelCall(&SpecialContinious::Timer);  // A bought cooldown skip lets a running special be used again.
     callRepeatedly(0, kTimerStep, &SpecialContinious::Timer);
     LevelUIController::instance->HideHotSpecials();
     LevelUIController::instance->ProgressBar().StartProgress(icon, specialName);

@@ -7,12 +7,15 @@
 #include "core/save/Prefs.h"
 #include "engine/Log.h"
 #include "specials/Special.h"
+#include "specials/aiming/SpecialTouchManager.h"
 
 namespace arkon {
 
 namespace {
 
-std::string SlotKey(int slot) { return "hotSpecialSlot" + std::to_string(slot); }
+std::string SlotKey(int slot) {
+    return "hotSpecialSlot" + std::to_string(slot);
+}
 
 }  // namespace
 
@@ -30,13 +33,22 @@ void SpecialsLogic::ForEach(void (Special::*operation)()) const {
     for (const auto& special : specials) std::invoke(operation, *special);
 }
 
-void SpecialsLogic::DoCoolDown() { ForEach(&Special::Repeat); }
+void SpecialsLogic::DoCoolDown() {
+    ForEach(&Special::Repeat);
+}
 
-void SpecialsLogic::ResetAll() { ForEach(&Special::Reset); }
+void SpecialsLogic::ResetAll() {
+    ForEach(&Special::Reset);
+}
 
-void SpecialsLogic::ClearSpecials() { instance->ForEach(&Special::Clear); }
+void SpecialsLogic::ClearSpecials() {
+    SpecialTouchManager::instance->Abandon();
+    instance->ForEach(&Special::Clear);
+}
 
-void SpecialsLogic::SaveProgressConsumableSpecials() { instance->ForEach(&Special::CheckConsumable); }
+void SpecialsLogic::SaveProgressConsumableSpecials() {
+    instance->ForEach(&Special::CheckConsumable);
+}
 
 void SpecialsLogic::DoLocalize() {
     if (instance->earthquakeObject) instance->earthquakeObject->destroy();
@@ -61,8 +73,10 @@ void SpecialsLogic::HotsLoad() {
 
         // By the saved level: a special that only ran out of charges is back in the next battle.
         SpecialHot& hot = instance->hotsSpecials[slot];
-        if (index >= 0 && index < kSpecials && At(index).Check()) hot.SetSpecial(At(index), index);
-        else hot.Clear();
+        if (index >= 0 && index < kSpecials && At(index).Check())
+            hot.SetSpecial(At(index), index);
+        else
+            hot.Clear();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/device/TextureSelector.h"
 #include "core/save/Prefs.h"
 #include "specials/hud/LevelUIController.h"
+#include "support/Battle.h"
 #include "support/CanvasProbe.h"
 
 namespace harness {
@@ -29,7 +30,8 @@ void openPausePanel(Harness& play) {
 }
 
 std::string tileOf(int special) {
-    return TextureSelector::IsPhone() ? fmt::format("SpecialsGroup/Cell{}", special) : fmt::format("SpecialsGroupPad/{}", special);
+    return TextureSelector::IsPhone() ? fmt::format("SpecialsGroup/Cell{}", special)
+                                      : fmt::format("SpecialsGroupPad/{}", special);
 }
 
 void chooseInPanel(Harness& play, int special) {
@@ -41,6 +43,23 @@ void chooseInPanel(Harness& play, int special) {
     play.run(0.15);
 }
 
-void tapHotButton(Harness& play, int slot) { tap(play, fmt::format("HotSpecial{}/Button", slot)); }
+void tapHotButton(Harness& play, int slot) {
+    tap(play, fmt::format("HotSpecial{}/Button", slot));
+}
+
+void placeMarks(Harness& play, const std::vector<glm::vec2>& places) {
+    for (const glm::vec2& place : places) {
+        play.tap(screenPointOf(glm::vec3(place.x, 0, place.y)));
+        play.run(0.4);  // Or a second tap in the same place would be a double one.
+    }
+}
+
+void confirmAim(Harness& play) {
+    tap(play, "AimingCanvas/ButtonGo");
+}
+
+void cancelAim(Harness& play) {
+    tap(play, "AimingCanvas/ButtonCancel");
+}
 
 }  // namespace harness

@@ -20,4 +20,9 @@ std::string tileOf(int special);
 void chooseInPanel(Harness& play, int special);
 void tapHotButton(Harness& play, int slot);
 
+/// On the aiming screen: taps the ground at each (x, z). The tower is at (0, 100).
+void placeMarks(Harness& play, const std::vector<glm::vec2>& places);
+void confirmAim(Harness& play);
+void cancelAim(Harness& play);
+
 }  // namespace harness

@@ -66,7 +66,9 @@ engine::Ref<AiControll> WeaponChainLightning::NextVictim() const {
     for (const auto& candidate : SceneTag::FindActiveAiController()) {
         const auto unit = candidate->get<AiControll>();
         const glm::vec3 place = candidate->position();
-        if (!unit || !unit->IsVisible() || unit->HitByChain() || !AiControll::IsSeeByMainCamera(place)) continue;
+        if (!unit || !unit->IsVisible() || unit->IsHittedByLightning() || unit->HitByChain() ||
+            !AiControll::IsSeeByMainCamera(place))
+            continue;
         const float distance = glm::distance(place, target);
         if (distance > kShortestLink && distance < best) {
             best = distance;

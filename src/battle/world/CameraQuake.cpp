@@ -21,6 +21,10 @@ void CameraQuake::AddQuake(float qTime, float qAmpl, float freq) {
     UIAnimation::NewUpdate(*this, {}, {}, [this, qAmpl] { Jolt(qAmpl); }, qTime);
 }
 
+void CameraQuake::Calm() {
+    UIAnimation::StopAllCalls(*instance);
+}
+
 void CameraQuake::Jolt(float amplitude) {
     if (!activeQuake) return;
     // Touches are aimed through the camera, so a shake can change a battle.

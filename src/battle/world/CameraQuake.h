@@ -16,6 +16,8 @@ public:
     /// Steps of up to `qAmpl` units on each axis, every frame for `qTime` seconds. `freq` is only logged.
     static void Quake(float qTime, float qAmpl, float freq);
     void AddQuake(float qTime, float qAmpl, float freq);
+    /// Ends every shake.
+    static void Calm();
 
     /// Puts the object back where it started and holds it there.
     void PauseCam();

@@ -47,6 +47,7 @@ void LightController::SetIntensityWithLocation() {
 }
 
 void LightController::SetDefault() {
+    UIAnimation::StopAllCalls(*instance);  // No ramp outlasts it.
     SetIntensityWithLocation();
     SetColor(defaultColor);
 }

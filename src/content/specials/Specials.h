@@ -4,7 +4,7 @@
 
 namespace arkon::content {
 
-/// The registry and its twelve specials.
+/// The registry, its twelve specials and the screen on which they are aimed.
 void buildSpecials(engine::SceneObject& root);
 
 }  // namespace arkon::content

@@ -4,7 +4,23 @@
 
 namespace arkon {
 
-/// Lends the tower a laser for a time.
-class SpecialLaser : public SpecialContinious {};
+class WeaponArkonParent;
+
+/// Lends the tower a laser for a time. Its item is that weapon's template.
+class SpecialLaser : public SpecialContinious {
+public:
+    engine::Ref<SpecialContinious> concurent;  ///< Turned off when the laser starts.
+
+    void TurnOn() override;
+    void OnTurnOff() override;
+
+private:
+    enum Clip { Charge, Hum };
+
+    void LaserBgSound();
+
+    engine::Ref<WeaponArkonParent> lastWeapon;
+    engine::Ref<AudioSourceRK> sourceBgLoop;
+};
 
 }  // namespace arkon

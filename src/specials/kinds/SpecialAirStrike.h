@@ -1,0 +1,21 @@
+#pragma once
+
+#include "specials/aiming/SpecialMarked.h"
+
+namespace arkon {
+
+class AirStrikeWeapon;
+
+/// Drops a shell on every mark.
+class SpecialAirStrike : public SpecialMarked {
+public:
+    SpecialAirStrike() : SpecialMarked({0, 1, 1, 1}, {1, 0, 0, 1}, {2, 5}) {}
+
+    engine::Ref<AirStrikeWeapon> weapon;  ///< A template.
+    int countOfShots = 0;
+
+    void setSettings(const std::string& name) override;
+    void UseSpecial() override;
+};
+
+}  // namespace arkon

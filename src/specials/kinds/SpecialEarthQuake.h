@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/damage/DamageInterfaces.h"
+#include "engine/Resettable.h"
+#include "specials/SpecialContinious.h"
+
+namespace arkon {
+
+class AiControll;
+
+/// Throws the foot soldiers down again and again, and wears them and the ground machines away.
+class SpecialEarthQuake : public SpecialContinious, public IEarthQuakeDealer {
+public:
+    static bool IsActive() { return isActive; }
+
+    void setSettings(const std::string& name) override;
+    void TurnOn() override;
+    void OnTurnOff() override;
+
+    float QuakeTime() const override { return timeToExist; }
+    void SetQuakeTime(float value) override { timeToExist = value; }
+    void BeginQuake() override;
+    void EndQuake() override;
+
+    float Damage() const override { return damageToTech; }
+    void SetDamage(float value) override { damageToTech = value; }
+    glm::vec3 Position() const override { return object().position(); }
+    void MakeDamage(IDamageTaker& taker) override;
+
+private:
+    void Timer() override;
+    void ShakeSoldier(AiControll& soldier);
+    void Batter(AiControll& unit);
+
+    static inline engine::Resettable<bool> isActive{false};
+
+    float damageToTech = 0;  ///< A second, for each level of the campaign.
+    float amplitude = 0;     ///< Of the camera's shake.
+};
+
+}  // namespace arkon

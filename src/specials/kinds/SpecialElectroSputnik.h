@@ -1,0 +1,23 @@
+#pragma once
+
+#include "specials/aiming/SpecialMarked.h"
+
+namespace arkon {
+
+class Impulse;
+
+/// Strikes every mark from orbit.
+class SpecialElectroSputnik : public SpecialMarked {
+public:
+    SpecialElectroSputnik() : SpecialMarked({0, 0, 1, 1}, {0, 0, 1, 1}, {2, 8}) {}
+
+    engine::Ref<Impulse> item;  ///< A template.
+    int countOfShots = 0;
+
+    void setSettings(const std::string& name) override;
+    void UseSpecial() override;
+    /// The launch, on Go.
+    void PlaySound();
+};
+
+}  // namespace arkon

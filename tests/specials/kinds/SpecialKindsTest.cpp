@@ -1,0 +1,234 @@
+// The rules that are each special's own.
+#include "battle/effects/CommonResources.h"
+#include "battle/weapons/WeaponLaser.h"
+#include "battle/weapons/WeaponLightning.h"
+#include "battle/world/LightController.h"
+#include "battle/world/WallScript.h"
+#include "core/app/GUIMain.h"
+#include "core/settings/XMLTest.h"
+#include "engine/scene/Time.h"
+#include "gui/quads/GUIPlaneController.h"
+#include "specials/SpecialsBattle.h"
+#include "specials/items/AirStrikeWeapon.h"
+#include "specials/items/ArkonStormLightning.h"
+#include "specials/items/ElectrowallLightning.h"
+#include "specials/items/ForceFieldParent.h"
+#include "specials/items/MineScript.h"
+#include "specials/items/WeaponToxicBomb.h"
+#include "specials/kinds/SpecialAirStrike.h"
+#include "specials/kinds/SpecialEarthQuake.h"
+#include "specials/kinds/SpecialElectroWall.h"
+#include "specials/kinds/SpecialFreeze.h"
+#include "specials/kinds/SpecialStorm.h"
+#include "units/remains/UpperBody.h"
+
+namespace {
+
+using namespace arkon;
+using namespace harness;
+using enum SpecialsLogic::Index;
+
+class SpecialKinds : public SpecialsBattle {
+protected:
+    static float lifeLost(const Unit& unit) { return kPlentyOfLife - unit->Life(); }
+
+    static engine::Ref<UpperBody> putTorso(glm::vec2 place) {
+        return engine::instantiate(*CommonResources::instance->body, {.position = glm::vec3(place.x, 1, place.y)})
+            .get<UpperBody>();
+    }
+
+    /// While the hot buttons are away.
+    void useFromPanel(int index) {
+        openPausePanel(play);
+        chooseInPanel(play, index);
+    }
+};
+
+TEST_F(SpecialKinds, ResearchAddsToAnAirStrikeOnceHoweverOftenItIsRead) {
+    begin({AirStrike}, 3);
+    auto& strike = special<SpecialAirStrike>(AirStrike);
+    strike.Reset();
+    const auto gain = [](const char* name) { return 2 * XMLTest::GetFloat("specialAirStrike", name); };
+    EXPECT_EQ(strike.countOfShots, XMLTest::GetFloat("specialAirStrike", "CountOfShots") + gain("CountOfShotsAdd"));
+
+    const Unit hit = putDummy(kTank, {-60, 330});
+    const Unit spared = putDummy(kTank, {130, 330});
+    use(0, {{-90, 330}});
+    play.run(2);
+    EXPECT_FLOAT_EQ(lifeLost(hit), XMLTest::GetFloat("weaponAirStrike", "Power") + gain("PowerAdd"));
+    EXPECT_EQ(lifeLost(spared), 0);
+}
+
+TEST_F(SpecialKinds, TheAtomicBombKillsEverythingInAFlashAndLeavesItsSlot) {
+    begin({AtomicBomb});
+    const float light = LightController::CurrentIntensity();
+    const std::vector units{putDummy(kSoldier, {150, -200}), putDummy(kTank, {-150, 380}), putDummy(kDrone, {0, -200})};
+    const auto torso = putTorso({100, 400});
+    use(0, {{0, 250}});
+    EXPECT_FALSE(SpecialsLogic::instance->hotsSpecials[0].Chosen());
+
+    play.runUntil([&] { return LightController::CurrentIntensity() > light; }, 3);
+    play.run(0.55);
+    EXPECT_TRUE(std::ranges::none_of(units, isGone));
+    play.run(0.42);
+    EXPECT_TRUE(std::ranges::all_of(units, isGone));
+    EXPECT_FALSE(torso);
+    EXPECT_NEAR(LightController::CurrentIntensity(), 16, 1);
+    play.run(0.7);
+    EXPECT_EQ(LightController::CurrentIntensity(), light);
+}
+
+TEST_F(SpecialKinds, AMineLetsFlyersPassAndGoesOffOnceUnderAWalkerOrATorso) {
+    begin({Mines});
+    use(0, {{-100, 300}, {100, -100}});
+    const auto mines = all<MineScript>();
+    ASSERT_EQ(mines.size(), 2);
+    const Unit drone = putDummy(kDrone, {-100, 300});
+    drone->SetPosition({-100, 10, 300});
+    play.run(1);
+    EXPECT_LT(mines[0]->object().position().y, 0);
+    drone->object().destroy();
+
+    const float power = mines[0]->damage;
+    const std::vector tanks{putDummy(kTank, {-125, 300}), putDummy(kTank, {-75, 300})};
+    const auto torso = putTorso({100, -120});
+    play.run(2);
+    for (const Unit& tank : tanks) EXPECT_EQ(lifeLost(tank), power);
+    EXPECT_FALSE(torso);
+    EXPECT_TRUE(all<MineScript>().empty());
+}
+
+TEST_F(SpecialKinds, AToxicPoolEatsByTheSecondAndThenDriesUp) {
+    begin({ToxicBomb});
+    const Unit tank = putDummy(kTank, {-60, 340});
+    use(0, {{-105, 340}});
+    play.run(1.5);
+    const auto pool = all<WeaponToxicBomb>().at(0);
+    const float before = tank->Life();
+    play.run(2);
+    EXPECT_NEAR(before - tank->Life(), 2 * pool->damage, 2);
+
+    play.run(pool->existTime);
+    EXPECT_FALSE(pool);
+    play.runUntil([] { return !engine::sceneRoot().findChild("ToxicPool"); }, 5);
+}
+
+TEST_F(SpecialKinds, TheQuakeHurtsGroundMachinesByTheLevelAndLetsAShockedSoldierRise) {
+    constexpr int kLevel = 4;
+    begin({EarthQuake}, 1, kLevel);
+    const Unit tank = putDummy(kTank, {-100, 380});
+    const Unit drone = putDummy(kDrone, {100, 380});
+    const Unit brawler = putDummy("Units/Unit/Brawler", {100, -150});
+    const Unit soldier = putDummy(kSoldier, {-60, -100});
+    auto& quake = special<SpecialEarthQuake>(EarthQuake);
+    use(0);
+    play.run(quake.timeToExist - 0.5);
+    holdOn(play, soldier->object(), 0.8);
+
+    EXPECT_FALSE(quake.exist);
+    EXPECT_NEAR(lifeLost(tank), quake.Damage() * kLevel * quake.timeToExist, 1);
+    EXPECT_EQ(lifeLost(drone) + lifeLost(brawler), 0);
+    play.runUntil([&] { return soldier->state == AiControll::States::Searching && !soldier->isEarthQuaked; }, 6);
+}
+
+TEST_F(SpecialKinds, TheWallHoldsWhatIsInReachAndLetsGoAtItsEnd) {
+    begin({ElectroWall});
+    auto& wall = special<SpecialElectroWall>(ElectroWall);
+    const Unit near = putDummy(kSoldier, {-100, 95 + wall.distanseToAttack});
+    const Unit far = putDummy(kSoldier, {100, 105 + wall.distanseToAttack});
+    const auto torso = putTorso({120, 20});
+    use(0);
+    play.run(2);
+    const std::size_t spans = tower().wall->get<WallScript>()->stolbs.size() - 1;
+    EXPECT_EQ(all<ElectrowallLightning>().size(), 3 * spans + 1);
+    EXPECT_NEAR(lifeLost(near), 2 * CommonResources::instance->lightning->damage, 5);
+    EXPECT_EQ(lifeLost(far), 0);
+    EXPECT_FALSE(torso);
+
+    play.run(wall.timeToExist);
+    EXPECT_TRUE(all<ElectrowallLightning>().empty());
+    EXPECT_FALSE(near->IsHittedByLightning());
+    play.runUntil([&] { return near->state == AiControll::States::Searching; }, 5);
+}
+
+TEST_F(SpecialKinds, TheFrostCatchesNewcomersHidesForThePanelAndMeltsOnTime) {
+    begin({Freeze}, 3);
+    use(0);
+    const auto frost = all<GUIPlaneController>().back();
+    const Unit newcomer = putUnit(kSoldier, {0, 400});
+    play.run(3.2);
+    EXPECT_TRUE(newcomer->IsFrozen());
+
+    openPausePanel(play);
+    EXPECT_EQ(frost->Alpha(), 0);
+    tap(play, "TopBar/PauseButton");
+    EXPECT_EQ(frost->Alpha(), 1);
+
+    play.run(special<SpecialFreeze>(Freeze).freezeTime - 3.7);
+    EXPECT_NEAR(frost->Alpha(), 0.45, 0.15);
+    play.run(0.7);
+    EXPECT_FALSE(frost || SpecialFreeze::isActive);
+}
+
+TEST_F(SpecialKinds, AShieldThatEndsInSlowedTimeClosesItsFieldAndGivesTheLightBack) {
+    begin({Shield, TimeSlow}, 1);
+    special(TimeSlow).timeToExist = 30;
+    use(1);
+    const float slowed = engine::timeScale();
+    useFromPanel(Shield);
+    EXPECT_EQ(engine::timeScale(), slowed);
+    play.run(special(Shield).timeToExist + 0.5);
+
+    EXPECT_FALSE(special(Shield).exist || Level::instance->isShieldSpecialWork);
+    play.run(3 / slowed);
+    EXPECT_FALSE(all<ForceFieldView>().front()->isRunning());
+    EXPECT_EQ(LightController::CurrentIntensity(), LightController::GetIntensityForLocation());
+}
+
+TEST_F(SpecialKinds, TheStormSeizesItsCountInTurnAndKillsThemTogether) {
+    begin({Storm});
+    special<SpecialStorm>(Storm).countOfHittedUnits = 4;
+    const std::vector units{putDummy(kTank, {-150, 380}), putDummy(kSoldier, {-80, 380}), putDummy(kDrone, {0, -200}),
+                            putDummy(kSoldier, {80, 380}), putDummy(kSoldier, {150, 380})};
+    use(0);
+    units[1]->Death();
+    play.run(0.6);
+    EXPECT_TRUE(all<ArkonStormLightning>().empty());
+    play.run(0.43);
+    EXPECT_EQ(all<ArkonStormLightning>().size(), 3) << "the dead one costs a turn";
+    EXPECT_FALSE(isGone(units[0]));
+
+    play.run(0.15);
+    EXPECT_FALSE(special(Storm).exist);
+    for (const int seized : {0, 2, 3}) EXPECT_TRUE(isGone(units[seized])) << seized;
+    EXPECT_EQ(lifeLost(units[4]), 0);
+}
+
+TEST_F(SpecialKinds, TheLaserEndsAStormAndItsOwnEndTakesTheBeamFromAHeldFinger) {
+    begin({Storm, ArkonLaser});
+    const Unit seized = putDummy(kSoldier, {0, 380});
+    putDummy(kSoldier, {80, 380});
+    use(0);
+    play.runUntil([] { return !all<ArkonStormLightning>().empty(); }, 2);
+    useFromPanel(ArkonLaser);
+    EXPECT_TRUE(isGone(seized));
+    EXPECT_TRUE(tower().specialWeaponActive);
+
+    play.fingerDown(screenPointOf(glm::vec3(0, 0, -100)));
+    play.step(2);
+    EXPECT_EQ(all<WeaponLaser>().size(), 1);
+    play.run(special(ArkonLaser).timeToExist + 0.2);
+    EXPECT_TRUE(all<WeaponLaser>().empty());
+}
+
+TEST_F(SpecialKinds, SlowedTimeThatEndsInAPauseDoesNotComeBack) {
+    begin({TimeSlow});
+    use(0);
+    GUIMain::SetPause();
+    special(TimeSlow).Clear();
+    EXPECT_EQ(engine::timeScale(), 0);
+    GUIMain::SetUnPause();
+    EXPECT_EQ(engine::timeScale(), 1);
+}
+
+}  // namespace
