@@ -12,6 +12,10 @@
 #include "content/level/BattleLevel.h"
 #include "content/results/ProfilesScreen.h"
 #include "content/results/Results.h"
+#include "content/rewards/Rewards.h"
+#include "content/rewards/SkinScreen.h"
+#include "content/rewards/TitleScreen.h"
+#include "content/rewards/Tutorials.h"
 #include "content/specials/Specials.h"
 #include "content/tower/Tower.h"
 #include "content/units/FootSoldiers.h"
@@ -57,11 +61,17 @@ std::vector<engine::SceneRecipe> scenes() {
         buildResults,
         buildProfilesScreen,
 
-        // Skins and rewards
+        // Skins, tutorials and the title screen
+        buildSkinScreen,
+        buildTutorials,
+        buildTitleScreen,
 
-        // The hub comes last: its start is the game's boot sequence.
+        // The hub comes after all that it starts: its own start is the game's boot sequence.
         buildOptionsScreen,
         buildHub,
+
+        // Rewards, which add their offers to the hub and the victory screen
+        buildRewards,
     };
     return {boot, game};
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "menus/hub/TransitionMenuRK2.h"
 #include "menus/loading/LoadingScreenRK.h"
+#include "support/Hub.h"
 
 namespace harness {
 namespace {
@@ -45,6 +46,7 @@ Object mostDangerousEnemy() {
 void finishBoot(Harness& play) {
     play.runUntil(
         [] { return AllEnemies::instance && AllEnemies::instance->IsLoaded() && !LoadingScreenRK::instance->create; });
+    holdTutorials();
 }
 
 void startBattle(Harness& play, const BattleSetup& battle) {

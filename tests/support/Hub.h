@@ -15,7 +15,9 @@ namespace harness {
 /// Values of the current profile, by save key.
 using Progress = std::map<std::string, std::string>;
 
-/// Steps until the hub is open: through the boot, or back from a battle or another screen.
+/// Until the next boot no tutorial is due, whatever the level; the save is left alone.
+void holdTutorials();
+/// Steps until the hub is open: through the boot, or back from a battle or another screen. Holds the tutorials.
 void awaitHub(Harness& play);
 /// Boots to the hub, unless the boot is over, and opens it afresh for a player who has made this progress.
 void openHub(Harness& play, const Progress& progress = {});

@@ -109,7 +109,10 @@ void addVictoryScreen(SceneObject& holder) {
 
 SceneObject& addAwardPanel(SceneObject& canvas) {
     SceneObject& group = addGroup(canvas, "AwardPanelGroup");
-    group.add<engine::Element>().blocksTouches = true;
+    // Larger than the screen, which it must cover while the group is still small.
+    SceneObject& dimmer = addGroup(group, "Dimmer", stretched(Edges::all(-400)));
+    dimmer.add<engine::ElementGroup>().alpha = 0.6f;
+    addShade(dimmer, "Shade", 0);
     SceneObject& panel = addPanel(group, "Panel", centered({860, 800}));
     addLabel(panel, "Header", alongTop(110, {60, 50, 60, 0}), TextLook::Title);
     addIcon(panel, "Rays", centered({520, 520}, {0, 70}), "Panels/rays").setColor(colors::kMoney);

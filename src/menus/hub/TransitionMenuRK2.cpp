@@ -8,16 +8,17 @@
 #include "core/timing/UIAnimation.h"
 #include "engine/Log.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "gui/animations/ButtonAnimation.h"
-#include "engine/canvas/Image.h"
-#include "engine/canvas/Label.h"
 #include "gui/menus/Elements.h"
 #include "menus/boot/BootSequence.h"
 #include "menus/hub/BattleEnergyGauge.h"
 #include "menus/hub/MoneyLabel.h"
 #include "menus/hub/RepairPanel.h"
+#include "menus/hub/RewardSlots.h"
 #include "menus/hub/StatIcons.h"
 #include "menus/hub/TowerDisplay.h"
 #include "menus/tutorial/TutorialCenter.h"
@@ -47,7 +48,9 @@ void TransitionMenuRK2::onStart() {
     RunBootSequence(*this);
 }
 
-void TransitionMenuRK2::setSettings(const std::string& name) { repairPanel->ReadPrices(name); }
+void TransitionMenuRK2::setSettings(const std::string& name) {
+    repairPanel->ReadPrices(name);
+}
 
 void TransitionMenuRK2::Create(State newState) {
     if (create) return;
@@ -83,6 +86,7 @@ void TransitionMenuRK2::Build() {
     EndCreate();
     UpdateValues();
     LevelUIController::instance->UpdateHotSpecials();
+    RewardSlots::instance->Open();
 
     ShowButtonsTextAnimated();
 }
@@ -107,7 +111,8 @@ void TransitionMenuRK2::LoadSprites() {
     LoadSprite(highlightUpgradeIcon, "/NewTransitionMenu/GlobalMenu/UpgradesIconH");
     LoadSprite(normalUpgradeIcon, "/NewTransitionMenu/GlobalMenu/UpgradesIcon");
     LoadSprite(*energyGauge->icon, "/NewTransitionMenu/GlobalMenu/UranusIcon2");
-    LoadSprite(Find<engine::Image>(*transitionMenuCanvas, "LeftPanel/LeftBar"), "/NewTransitionMenu/GlobalMenu/LeftBar");
+    LoadSprite(Find<engine::Image>(*transitionMenuCanvas, "LeftPanel/LeftBar"),
+               "/NewTransitionMenu/GlobalMenu/LeftBar");
 }
 
 void TransitionMenuRK2::UnLoadResources() {
@@ -158,18 +163,28 @@ void TransitionMenuRK2::UpdatePermanently() {
 
 void TransitionMenuRK2::CheckRestoreButtons() {
     repairPanel->CheckRestoreButtons();
-    if (adsRewardRepairGroup) adsRewardRepairGroup->setActive(repairPanel->OffersAnything());
+    adsRewardRepairGroup->setActive(repairPanel->OffersAnything());
 }
 
-void TransitionMenuRK2::FullRestore() { repairPanel->FullRestore(); }
+void TransitionMenuRK2::FullRestore() {
+    repairPanel->FullRestore();
+}
 
-void TransitionMenuRK2::RefreshMoney() { moneyLabel->Refresh(); }
+void TransitionMenuRK2::RefreshMoney() {
+    moneyLabel->Refresh();
+}
 
-void TransitionMenuRK2::StartTotalMoneyAnimation(float fromMoney, float toMoney) { moneyLabel->CountUp(fromMoney, toMoney); }
+void TransitionMenuRK2::StartTotalMoneyAnimation(float fromMoney, float toMoney) {
+    moneyLabel->CountUp(fromMoney, toMoney);
+}
 
-void TransitionMenuRK2::HideArkonModelGlow() { towerDisplay->SetGlowing(false); }
+void TransitionMenuRK2::HideArkonModelGlow() {
+    towerDisplay->SetGlowing(false);
+}
 
-void TransitionMenuRK2::ShowArkonModelGlow() { towerDisplay->SetGlowing(true); }
+void TransitionMenuRK2::ShowArkonModelGlow() {
+    towerDisplay->SetGlowing(true);
+}
 
 /// Names the two buttons of the left panel for a moment, one after the other.
 void TransitionMenuRK2::ShowButtonsTextAnimated() {
@@ -184,8 +199,10 @@ void TransitionMenuRK2::ShowButtonsTextAnimated() {
 }
 
 void TransitionMenuRK2::ShowHighlights() {
-    Highlight("LeftPanel/SpecialsButton", UpgradeMenuRK::CheckSpecialUpgradesAvaillable(), highlightSpecialIcon, normalSpecialIcon);
-    Highlight("LeftPanel/UpgradesButton", UpgradeMenuRK::CheckUpgradesAvaillable(), highlightUpgradeIcon, normalUpgradeIcon);
+    Highlight("LeftPanel/SpecialsButton", UpgradeMenuRK::CheckSpecialUpgradesAvaillable(), highlightSpecialIcon,
+              normalSpecialIcon);
+    Highlight("LeftPanel/UpgradesButton", UpgradeMenuRK::CheckUpgradesAvaillable(), highlightUpgradeIcon,
+              normalUpgradeIcon);
 }
 
 void TransitionMenuRK2::Highlight(std::string_view button, bool isHighlight, const engine::Sprite& lit,
@@ -197,7 +214,7 @@ void TransitionMenuRK2::Highlight(std::string_view button, bool isHighlight, con
 }
 
 void TransitionMenuRK2::ShowTutorials() {
-    if (!TutorialCenter::instance || startingBattle) return;
+    if (startingBattle) return;
     TutorialCenter::instance->ShowTutorial(TutorialCenter::TutorialsType::welcome);
     TutorialCenter::instance->ShowTutorial(TutorialCenter::TutorialsType::specials);
 }

@@ -27,7 +27,7 @@ void TransitionMenuRK2::ArkonUpgrade(int idx) {
 }
 
 void TransitionMenuRK2::GoSkinMenu(int /*idx*/) {
-    if (SkinMenu::instance) LeaveFor([] { SkinMenu::instance->Create(); });
+    LeaveFor([] { SkinMenu::instance->Create(); });
 }
 
 void TransitionMenuRK2::OnProfiles() {
@@ -81,14 +81,24 @@ void TransitionMenuRK2::CheckUranusButtonAvailable() {
     energyGauge->OfferRefill(UranusEnergy::instance->uranusEnergy < UranusEnergy::instance->maxUranusEnergy);
 }
 
-void TransitionMenuRK2::LockUranusButton() { energyGauge->OfferRefill(false); }
+void TransitionMenuRK2::LockUranusButton() {
+    energyGauge->OfferRefill(false);
+}
 
-void TransitionMenuRK2::UnLockUranusButton() { energyGauge->OfferRefill(true); }
+void TransitionMenuRK2::UnLockUranusButton() {
+    energyGauge->OfferRefill(true);
+}
 
-void TransitionMenuRK2::LockStartButton() { energyGauge->AllowBattle(false); }
+void TransitionMenuRK2::LockStartButton() {
+    energyGauge->AllowBattle(false);
+}
 
-void TransitionMenuRK2::UnlockStartButton() { energyGauge->AllowBattle(true); }
+void TransitionMenuRK2::UnlockStartButton() {
+    energyGauge->AllowBattle(true);
+}
 
-void TransitionMenuRK2::ShowUranusTextVfx() { energyGauge->ShowChange("+1"); }
+void TransitionMenuRK2::ShowUranusTextVfx() {
+    energyGauge->ShowChange("+1");
+}
 
 }  // namespace arkon

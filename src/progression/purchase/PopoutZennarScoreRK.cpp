@@ -7,8 +7,9 @@
 
 namespace arkon {
 
-void PopoutZennarScoreRK::Create(const Callback& activateFunc, IBuyAble& buyAble, bool isClose,
-                                 const Callback& doOnBuy) {
+void PopoutZennarScoreRK::Create(const Callback& activateFunc, IBuyAble& buyAble, bool isClose, const Callback& doOnBuy,
+                                 Moneta currency) {
+    asked = currency;
     ActivateButtons = activateFunc;
     content = buyAble;
     closeAfterBuy = isClose;
@@ -19,7 +20,7 @@ void PopoutZennarScoreRK::Create(const Callback& activateFunc, IBuyAble& buyAble
 void PopoutZennarScoreRK::Create() {
     if (create) return;
     DoLocalize();
-    resultSc = content->IsBuyAble(Moneta::Score);
+    resultSc = content->IsBuyAble(asked);
 
     YesNoWindow& window = *YesNoWindow::instance;
     if (resultSc != BuyResult::AllowToBuy) {
@@ -40,11 +41,11 @@ std::string PopoutZennarScoreRK::Question() const {
         return fmt::format("{} \"{}\"{}", Localization::GetCommonString("purchase"), upgrade->iconText,
                            content->ScoreText());
     }
-    return content->Description() + " " + content->ScoreText();
+    return content->Description() + " " + (asked == Moneta::Score ? content->ScoreText() : content->ZennarsText());
 }
 
 void PopoutZennarScoreRK::Confirm(int /*idx*/) {
-    content->BuyThis(Moneta::Score);
+    content->BuyThis(asked);
     DoOnBuy();
     ActivateButtons();
 }

@@ -11,7 +11,7 @@ namespace arkon {
 
 class UIButtonPressAble;
 
-/// Confirms a purchase in score, or says that the money is short. It speaks through the yes/no window and never counts
+/// Confirms a purchase, or says that the money is short. It speaks through the yes/no window and never counts
 /// as open itself; `create` belongs to the panel that offers both currencies.
 class PopoutZennarScoreRK : public MenuParentNew, public ILocalized {
 public:
@@ -20,7 +20,7 @@ public:
 
     static inline engine::Ref<PopoutZennarScoreRK> instance;
 
-    BuyResult resultSc = BuyResult::AllowToBuy;  ///< What the last item asked about answered, in score.
+    BuyResult resultSc = BuyResult::AllowToBuy;  ///< What the last item asked about answered.
     BuyResult result = BuyResult::AllowToBuy;    ///< The same for the panel's last Buy.
     engine::Ref<UIButtonPressAble> buyButton;    ///< The panel's; it appears once a currency is chosen.
 
@@ -31,7 +31,8 @@ public:
     void Create() override;
     /// A confirmed purchase runs `doOnBuy` and then `activateFunc`, which also follows the message that the money is
     /// short. Declining runs neither. `isClose` closes the panel after a purchase.
-    void Create(const Callback& activateFunc, IBuyAble& buyAble, bool isClose = false, const Callback& doOnBuy = {});
+    void Create(const Callback& activateFunc, IBuyAble& buyAble, bool isClose = false, const Callback& doOnBuy = {},
+                Moneta currency = Moneta::Score);
     void DestroyElements() override;
     void DoLocalize() override;
 
@@ -54,6 +55,7 @@ private:
     Callback ActivateButtons;
     Callback DoOnBuy;
     bool closeAfterBuy = false;
+    Moneta asked = Moneta::Score;  ///< The currency of the question.
     Moneta chosen = Moneta::Zennar;
     std::string notEnoughMoney;
 };

@@ -19,7 +19,9 @@
 #include "progression/energy/UranusEnergy.h"
 #include "progression/results/MoneyText.h"
 #include "progression/results/StatsLogic.h"
+#include "progression/rewards/AdsManagerRK.h"
 #include "progression/rewards/AwardPanel.h"
+#include "progression/rewards/VideoLocks.h"
 
 namespace arkon {
 namespace {
@@ -111,11 +113,13 @@ void ScoreMenuRK::ShowOffer() {
     ads2xGroup->setActive(ads2xMoneyWork);
     if (!ads2xMoneyWork) return;
     arkon::SetText(*ads2xGroup, "Text", fmt::format("+${} x 2", engine::toInt(earnedMoneyForLevel)));
-    ads2xGroup->child("TimeText").setActive(false);
-    Refresh2xMoneySlot();
+    AdsVictoryReward::instance->CheckEndTime();
+    AdsManagerRK::instance->currentCanvas = victoryCanvas;
 }
 
-void ScoreMenuRK::On2xMoneyHandler() {}
+void ScoreMenuRK::On2xMoneyHandler() {
+    AdsManagerRK::instance->ShowRewardedVideo(AwardManager::Mode::reward2xMoney);
+}
 
 void ScoreMenuRK::Refresh2xMoneySlot() {
     const ArkonScript& tower = *ArkonScript::instance;

@@ -6,9 +6,9 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/ValueBar.h"
 #include "gui/menus/YesNoWindow.h"
+#include "menus/BothDevices.h"
 #include "menus/hub/RepairPanel.h"
 #include "menus/hub/TransitionMenuRK2.h"
-#include "menus/BothDevices.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
 
@@ -17,7 +17,9 @@ namespace {
 
 using namespace harness;
 
-RepairPanel& panel() { return *TransitionMenuRK2::instance->repairPanel; }
+RepairPanel& panel() {
+    return *TransitionMenuRK2::instance->repairPanel;
+}
 
 /// A tower with 400 of 1000 life and 40 of 100 energy, at 2 a point of life and 1 a point of energy.
 void openWithDamage(Harness& play, const std::string& money) {
@@ -113,6 +115,7 @@ TEST(RepairButtons, LifeIsLackingByWholePointsAndEnergyByAnyFraction) {
 TEST(RestoreItems, ZennarsAreRoundedUpAndSaveTheTowerOnlyOutOfGame) {
     Harness play(game());
     openWithDamage(play, "0");
+    Prefs::SetFloat("playerZennars", Level::instance->levelZennars = 0);
     ArkonLife& life = panel().arkonLife;
     ArkonScript& tower = *ArkonScript::instance;
     EXPECT_EQ(life.IsBuyAble(Moneta::Zennar), BuyResult::NotEnoughMoney);

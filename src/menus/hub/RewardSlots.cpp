@@ -1,0 +1,99 @@
+#include "menus/hub/RewardSlots.h"
+
+#include "battle/tower/ArkonScript.h"
+#include "core/audio/SoundRK.h"
+#include "core/save/Prefs.h"
+#include "engine/Log.h"
+#include "gui/animations/ButtonAnimation.h"
+#include "gui/menus/Elements.h"
+#include "menus/hub/TransitionMenuRK2.h"
+#include "progression/rewards/AdsManagerRK.h"
+#include "progression/rewards/AwardPanel.h"
+#include "progression/rewards/DailyManager.h"
+#include "progression/rewards/VideoLocks.h"
+
+namespace arkon {
+namespace {
+
+using Mode = AwardManager::Mode;
+
+const engine::Color adsActiveTextColor = engine::rgb(0xFFF475);
+const engine::Color dailyBonusColor = engine::rgb(0xFFCB47);
+
+void Offer(const RewardSlots::Slot& slot, bool offered) {
+    SetButtonEnabled(*slot.button, offered);
+    slot.invitation->setActive(offered);
+    if (slot.caption) SetTint(*slot.caption, offered ? dailyBonusColor : kDisabledTextColor);
+}
+
+}  // namespace
+
+void RewardSlots::Open() const {
+    if (!Prefs::CheckKey("AdsMoneySlotLocked")) Prefs::SetInt("AdsMoneySlotLocked", 0);
+    AdsMoneyLock::instance->CheckEndTime();
+    DailyManager::instance->CheckEndTime();
+    RepairRestoreAds::instance->CheckEndTime();
+    AdsManagerRK::instance->currentCanvas = TransitionMenuRK2::instance->transitionMenuCanvas;
+}
+
+void RewardSlots::RefreshAdsMoneySlot() const {
+    const int current = AdsMoneyLock::CurrentSlot();
+    engine::logInfo("currentAdsMoneySlot = {}", current);
+    for (int slot = 0; slot < AdsMoneyLock::kOffers; ++slot) {
+        engine::Label& amount = *amounts.at(slot);
+        amount.text = fmt::format("+${}", AdsManagerRK::instance->MoneyReward(slot));
+        SetTint(amount, slot == current ? adsActiveTextColor : kDisabledTextColor);
+    }
+    Offer(money, !AdsMoneyLock::instance->IsLocked());
+}
+
+void RewardSlots::RefreshRestoreSlot() const {
+    const ArkonScript& tower = *ArkonScript::instance;
+    const bool worn = tower.life < tower.lifeMax || tower.energy < tower.maxEnergy;
+    Offer(repair, worn && !RepairRestoreAds::instance->IsLocked());
+}
+
+void RewardSlots::RefreshDailySlot() const {
+    const bool offered = !DailyManager::instance->IsLocked();
+    Offer(daily, offered);
+    ButtonAnimation& pulse = *daily.button->object().get<ButtonAnimation>();
+    pulse.StopLeaving();
+    if (offered) pulse.MakeLeaving();
+}
+
+void RewardSlots::ShowAwardPanel(bool bShow) const {
+    AnimateAwardPanel(*awardsPanelGroup, bShow);
+    if (bShow) {
+        TransitionMenuRK2::instance->HideArkonModelGlow();
+        SoundRK::PlayOnce(awardPanelClip);
+    } else {
+        TransitionMenuRK2::instance->ShowArkonModelGlow();
+    }
+}
+
+void RewardSlots::SetIcon(const engine::Sprite& iconSprite) const {
+    Find<engine::Image>(*awardsPanelGroup, "Icon").sprite = iconSprite;
+}
+
+void RewardSlots::SetText(std::string newText) const {
+    arkon::SetText(*awardsPanelGroup, "TextInfo", std::move(newText));
+}
+
+void RewardSlots::OnAdsRewardMoneyHandler() const {
+    AdsManagerRK::instance->ShowRewardedVideo(Mode::rewardMoneyAds);
+}
+
+void RewardSlots::OnAdsRewardRepairHandler() const {
+    AdsManagerRK::instance->ShowRewardedVideo(Mode::rewardRepair);
+}
+
+void RewardSlots::OnGetUranusHandler() const {
+    AdsManagerRK::instance->ShowRewardedVideo(Mode::rewardUranus);
+}
+
+void RewardSlots::OnDailyBonusHandler() const {
+    DailyManager::instance->LockDailyBonusForTime();
+    DailyManager::instance->TakeBobus();
+}
+
+}  // namespace arkon

@@ -1,0 +1,99 @@
+#include "progression/rewards/AwardManager.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "battle/level/Level.h"
+#include "core/save/Prefs.h"
+#include "menus/hub/RewardSlots.h"
+#include "menus/hub/TransitionMenuRK2.h"
+#include "progression/energy/UranusEnergy.h"
+#include "progression/results/MoneyText.h"
+#include "progression/results/ScoreMenuRK.h"
+#include "progression/rewards/VideoLocks.h"
+
+namespace arkon {
+namespace {
+
+using Mode = AwardManager::Mode;
+
+engine::Sprite IconOf(Mode mode) {
+    const auto load = [](std::string_view path) { return engine::Sprite::load(MenuParentNew::MenuPath(path)); };
+    switch (mode) {
+        case Mode::rewardMoney: return load("/NewMenuShop/Money3");
+        case Mode::rewardRepair: return load("/NewTransitionMenu/New/RepairKey");
+        case Mode::rewardUranus: return load("/NewTransitionMenu/GlobalMenu/UranusIcon");
+        default: return load("/NewMenuShop/Money1");
+    }
+}
+
+std::string TextOf(Mode mode, float gain) {
+    const auto text = [](std::string_view key) { return Localization::GetString("Rewards", key); };
+    switch (mode) {
+        case Mode::rewardRepair: return fmt::format("<color=#AEFFAA>{}</color>", text("repaired"));
+        case Mode::rewardUranus: return fmt::format("<color=#AEFFAA> {} </color>", text("refilled"));
+        default: return "+$" + WithThousands(gain);
+    }
+}
+
+template <class Screen>
+void Present(Screen& screen, Mode mode, float gain) {
+    screen.SetIcon(IconOf(mode));
+    screen.SetText(TextOf(mode, gain));
+    screen.ShowAwardPanel(true);
+}
+
+}  // namespace
+
+void AwardManager::PayMoney(Mode awardMode, int amount) {
+    const float before = Prefs::GetFloatOr("playerScore", 0);
+    const float after = before + static_cast<float>(amount);
+    Prefs::SetFloat("playerScore", after);
+    Level::instance->levelScore = after;
+    Prefs::Save();
+    ShowAward(awardMode, before, after);
+}
+
+void AwardManager::ShowAward(Mode awardMode, float prevScoreMoney, float currentScoreMoney) {
+    currentAwardMode = awardMode;
+    prevScore = std::ceil(prevScoreMoney);
+    currentScore = currentScoreMoney;
+    showing = true;
+
+    const float gain = std::trunc(currentScore) - prevScore;
+    if (awardMode == Mode::reward2xMoney) {
+        Present(*ScoreMenuRK::instance, awardMode, gain);
+    } else {
+        Present(*RewardSlots::instance, awardMode, gain);
+    }
+}
+
+void AwardManager::OnGetAwardHandler() {
+    if (!showing) return;
+    TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
+    switch (currentAwardMode) {
+        case Mode::rewardRepair:
+            RepairRestoreAds::instance->LockRestoreBonusForTime();
+            hub.FullRestore();
+            Prefs::Save();
+            break;
+        case Mode::reward2xMoney: ScoreMenuRK::instance->StartTotalMoneyAnimation(); break;
+        case Mode::rewardUranus: UranusEnergy::instance->RestoreUranusEnergy(); break;
+        default:
+            hub.StartTotalMoneyAnimation(prevScore, currentScore);
+            hub.UpdateValues();  // More may be affordable now.
+    }
+    HideAward();
+}
+
+void AwardManager::HideAward() {
+    showing = false;
+    if (currentAwardMode == Mode::reward2xMoney) {
+        ScoreMenuRK::instance->ShowAwardPanel(false);
+    } else {
+        RewardSlots::instance->ShowAwardPanel(false);
+    }
+}
+
+}  // namespace arkon
