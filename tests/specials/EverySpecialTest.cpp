@@ -1,4 +1,6 @@
 // What holds for all twelve specials, on a phone and on a tablet.
+#include <fmt/format.h>
+
 #include "battle/effects/CommonResources.h"
 #include "battle/level/SceneTag.h"
 #include "battle/tower/TouchManager.h"
@@ -78,7 +80,8 @@ protected:
             case SpecialsLogic::Shield: expectHeldOff(soldier); break;
             case ArkonLaser: expectCutAtATouch(soldier); break;
             case TimeSlow: expectSlowed(soldier); break;
-            default: play.runUntil([&] { return isGone(soldier) || soldier->Life() <= 0; }, 4);  // He may burn for a while.
+            default:
+                play.runUntil([&] { return isGone(soldier) || soldier->Life() <= 0; }, 4);  // He may burn for a while.
         }
         if (soldier) soldier->object().destroy();
     }

@@ -1,5 +1,6 @@
 // What must hold for every kind of enemy, in the real game.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/damage/SplashDamage.h"
@@ -42,7 +43,8 @@ const Ordeal kWays[]{
     {"the laser", [](Harness&, Unit unit) { hurt::laser(unit), hurt::laser(unit); }},
     {"the sphere",
      [](Harness&, Unit unit) {
-         if (unit) engine::instantiate(*CommonResources::instance->splashSphereLightning).DoDamage(40, 80, unit->Position());
+         if (unit)
+             engine::instantiate(*CommonResources::instance->splashSphereLightning).DoDamage(40, 80, unit->Position());
      }},
     {"a near blast", [](Harness&, Unit unit) { hurt::blast(unit, 0.2f, kLethal); }},
     {"a middling blast", [](Harness&, Unit unit) { hurt::blast(unit, 0.6f, kLethal); }},

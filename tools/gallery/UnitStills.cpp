@@ -1,5 +1,7 @@
 // Every kind of enemy in the real game: all in a row, and each one attacking and dying.
 
+#include <fmt/format.h>
+
 #include "gallery/Still.h"
 #include "support/Hurting.h"
 #include "support/UnitKinds.h"

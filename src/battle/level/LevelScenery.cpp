@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "battle/level/Level.h"
 #include "battle/tower/ArkonScript.h"
 #include "battle/world/ArkonModelLoad.h"

@@ -1,5 +1,7 @@
 #include "battle/spawning/WaveGenerator.h"
 
+#include <fmt/format.h>
+
 #include "battle/level/Level.h"
 #include "core/Layers.h"
 #include "core/app/GUIMain.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/level/EndsWithBattle.h"
 #include "battle/level/Level.h"
 #include "content/hud/HudParts.h"
@@ -12,22 +14,23 @@ namespace {
 
 /// `height` is that of the letters, in world units.
 engine::Ref<engine::Template> comboText(ComboStreakAchivements kind, engine::Color color, float height) {
-    return engine::templates().obtain(fmt::format("Hud/Combo{}x", static_cast<int>(kind)), [=](engine::SceneObject& root) {
-        engine::SceneObject& face = root.addChild("Text");
-        face.setLocalRotation(engine::fromEuler({40, 90, 0}));  // As the battle camera is turned.
-        auto& mesh = face.add<engine::TextMesh>();
-        mesh.style = textStyle(TextLook::Title);
-        mesh.characterSize = height / mesh.style.size;
-        mesh.color = color;
-        mesh.material()->depthTest = false;
+    return engine::templates().obtain(
+        fmt::format("Hud/Combo{}x", static_cast<int>(kind)), [=](engine::SceneObject& root) {
+            engine::SceneObject& face = root.addChild("Text");
+            face.setLocalRotation(engine::fromEuler({40, 90, 0}));  // As the battle camera is turned.
+            auto& mesh = face.add<engine::TextMesh>();
+            mesh.style = textStyle(TextLook::Title);
+            mesh.characterSize = height / mesh.style.size;
+            mesh.color = color;
+            mesh.material()->depthTest = false;
 
-        auto& combo = root.add<ComboNew>();
-        combo.tm = mesh;
-        combo.lifeTime = 1.4f;
-        combo.speed = 28;
-        combo.scaleKoef = 1.02f;
-        root.add<EndsWithBattle>();
-    });
+            auto& combo = root.add<ComboNew>();
+            combo.tm = mesh;
+            combo.lifeTime = 1.4f;
+            combo.speed = 28;
+            combo.scaleKoef = 1.02f;
+            root.add<EndsWithBattle>();
+        });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/level/Enemies.h"
 
+#include <fmt/format.h>
+
 #include "battle/spawning/GroupGenerator.h"
 #include "battle/spawning/WaveGenerator.h"
 #include "content/CoreServices.h"

@@ -1,5 +1,7 @@
 #include "content/results/ProfilesScreen.h"
 
+#include <fmt/format.h>
+
 #include "content/Sounds.h"
 #include "content/gui/Feedback.h"
 #include "content/gui/TopBar.h"

@@ -1,5 +1,7 @@
 #include "content/rewards/Rewards.h"
 
+#include <fmt/format.h>
+
 #include "content/CoreServices.h"
 #include "content/Sounds.h"
 #include "content/gui/Feedback.h"

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "content/Sounds.h"
 #include "content/gui/Feedback.h"
 #include "content/ui/Widgets.h"

@@ -1,5 +1,7 @@
 #include "content/specials/SpecialItems.h"
 
+#include <fmt/format.h>
+
 #include "battle/damage/SplashDamage.h"
 #include "battle/effects/LightningNew.h"
 #include "battle/level/EndsWithBattle.h"

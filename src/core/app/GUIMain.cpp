@@ -115,9 +115,8 @@ std::string GUIMain::GetFormatValue(float val) {
                                 : val < 1e12f ? std::pair{1e6f, "m"}
                                               : std::pair{1e9f, "b"};
     const int whole = engine::roundToInt(val / unit);
-    std::string label = std::to_string(whole);
-    if (whole <= -1000 || whole >= 1000) label.insert(label.size() - 3, ",");
-    return label + suffix;
+    if (whole / 1000 == 0) return fmt::format("{}{}", whole, suffix);
+    return fmt::format("{},{:03}{}", whole / 1000, std::abs(whole % 1000), suffix);
 }
 
 }  // namespace arkon

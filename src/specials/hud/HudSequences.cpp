@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/effects/CommonResources.h"
 #include "battle/level/Level.h"
 #include "core/audio/MusicRK.h"
@@ -25,8 +27,10 @@ constexpr float kDefeatDelay = 2;  ///< Seconds from the start of the fade.
 
 void Fade(engine::Image& image, float alpha, bool animated) {
     engine::killTweens(image);
-    if (animated) engine::tweenAlpha(image, alpha, kFadeSeconds);
-    else image.setAlpha(alpha);
+    if (animated)
+        engine::tweenAlpha(image, alpha, kFadeSeconds);
+    else
+        image.setAlpha(alpha);
 }
 
 void ShowGraphics(engine::SceneObject& banner, bool shown) {
@@ -50,7 +54,9 @@ void LevelUIController::StartTimeline(int num) {
     callAfter(kStartTextDelay, &LevelUIController::ShowStartText);
 }
 
-void LevelUIController::ShowStartText() { PlayBanner(*startLevelTextBottomObject); }
+void LevelUIController::ShowStartText() {
+    PlayBanner(*startLevelTextBottomObject);
+}
 
 void LevelUIController::ShowIntroTexts(bool shown) {
     // Their timelines run on game time, so they go on from where a pause found them.
@@ -65,7 +71,9 @@ void LevelUIController::EndIntro() {
     startLevelTextBottomObject->setActive(false);
 }
 
-void LevelUIController::StartVictoryTimeline() { victoryTimelineObject->play(); }
+void LevelUIController::StartVictoryTimeline() {
+    victoryTimelineObject->play();
+}
 
 void LevelUIController::StopVictoryTimeline() {
     victoryUiCrest->setActive(false);
@@ -82,7 +90,9 @@ void LevelUIController::FadeToBlack() {
     UIAnimation::DoCall(*this, announce, kDefeatDelay);
 }
 
-void LevelUIController::StartDefeatTimeline() { defeatTimelineObject->play(); }
+void LevelUIController::StartDefeatTimeline() {
+    defeatTimelineObject->play();
+}
 
 void LevelUIController::StopDefeatTimeline() {
     defeatUiCrest->setActive(false);
@@ -97,9 +107,13 @@ void LevelUIController::MakeClearAndRestart() {
     MusicRK::StopAllMusicExcept("mainTheme", 1);
 }
 
-void LevelUIController::ShowFrozenFrame(bool showAnimated) { Fade(*frozenFrame, 1, showAnimated); }
+void LevelUIController::ShowFrozenFrame(bool showAnimated) {
+    Fade(*frozenFrame, 1, showAnimated);
+}
 
-void LevelUIController::HideFrozenFrame(bool hideAnimated) { Fade(*frozenFrame, 0, hideAnimated); }
+void LevelUIController::HideFrozenFrame(bool hideAnimated) {
+    Fade(*frozenFrame, 0, hideAnimated);
+}
 
 void LevelUIController::HideSpecialsScreenEffects() {
     const auto freeze = SpecialsLogic::instance->specials.at(SpecialsLogic::Freeze).as<SpecialFreeze>();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/units/RagDollRig.h"
 #include "engine/physics/Playground.h"
 #include "engine/physics/RagDoll.h"

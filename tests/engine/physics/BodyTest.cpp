@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Playground.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Joint.h"

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <limits>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 

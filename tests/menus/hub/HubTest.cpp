@@ -1,5 +1,4 @@
-#include "support/Hub.h"
-
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/world/ArkonModelLoad.h"
@@ -20,13 +19,16 @@
 #include "progression/upgrades/Upgrade.h"
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
+#include "support/Hub.h"
 
 namespace arkon {
 namespace {
 
 using namespace harness;
 
-TransitionMenuRK2& hub() { return *TransitionMenuRK2::instance; }
+TransitionMenuRK2& hub() {
+    return *TransitionMenuRK2::instance;
+}
 
 class HubScreen : public OnBothDevices {};
 INSTANTIATE_TEST_SUITE_P(, HubScreen, kBothDevices, deviceName);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "SoldierGround.h"
 #include "core/Tags.h"
 #include "engine/audio/SoundClip.h"
