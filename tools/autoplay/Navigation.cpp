@@ -16,7 +16,7 @@ constexpr double kPatience = 120;  ///< Seconds, outside a battle.
 
 /// The buttons that lead toward the hub or on with the battle, best first.
 constexpr std::array<std::string_view, 7> kWaysOut{"NoButton",   "CloseButton", "ButtonCancel", "ResumeButton",
-                                                   "BackButton", "NextButton",  "PlayButton"};
+                                                   "BackButton", "NextButton",  "Play"};
 
 /// A known way out, or else the only button there is.
 void tapWayOut(Session& session) {
