@@ -12,6 +12,8 @@ namespace arkon::content {
 
 namespace {
 
+constexpr int kOverAllEffects = 1000;
+
 /// `height` is that of the letters, in world units.
 engine::Ref<engine::Template> comboText(ComboStreakAchivements kind, engine::Color color, float height) {
     return engine::templates().obtain(
@@ -23,6 +25,7 @@ engine::Ref<engine::Template> comboText(ComboStreakAchivements kind, engine::Col
             mesh.characterSize = height / mesh.style.size;
             mesh.color = color;
             mesh.material()->depthTest = false;
+            mesh.material()->order = kOverAllEffects;
 
             auto& combo = root.add<ComboNew>();
             combo.tm = mesh;
