@@ -7,6 +7,7 @@
 
 #include "engine/Resettable.h"
 #include "engine/platform/Device.h"
+#include "engine/render/TextureLimit.h"
 
 namespace arkon {
 namespace {
@@ -15,18 +16,22 @@ using engine::device;
 
 constexpr float kLargestPhoneInches = 6.5f;
 constexpr int kWidestSmallScreen = 1280;  ///< Pixels.
+constexpr int kSmallScreenTextureLimit = 3;
 
 engine::Resettable<bool> isPhone;
 engine::Resettable<TextureSelector::Size> sizeType{TextureSelector::Size::X2048};
 engine::Resettable<std::shared_ptr<engine::Font>> currentFont;
 
-bool hasShape(float width, float height) { return std::abs(TextureSelector::ResolutionKoef() - width / height) < 0.05f; }
+bool hasShape(float width, float height) {
+    return std::abs(TextureSelector::ResolutionKoef() - width / height) < 0.05f;
+}
 
 }  // namespace
 
 void TextureSelector::Initiate() {
     const bool smallScreen = device().platform == engine::Platform::Android && device().width <= kWidestSmallScreen;
     sizeType = smallScreen ? Size::X1024 : Size::X2048;
+    engine::textureLimit = smallScreen ? kSmallScreenTextureLimit : 0;
     isPhone = HasPhoneScreen();
 }
 
@@ -35,21 +40,34 @@ bool TextureSelector::HasPhoneScreen() {
     return longSide >= 2 * shortSide || DeviceDiagonalSizeInInches() <= kLargestPhoneInches;
 }
 
-bool TextureSelector::IsPhone() { return isPhone; }
-
-TextureSelector::Size TextureSelector::TextureSize() { return sizeType; }
-
-glm::vec2 TextureSelector::OriginalScale() { return glm::vec2(device().size()) / glm::vec2(2048, 1536); }
-
-float TextureSelector::ResolutionKoef() { return static_cast<float>(device().width) / device().height; }
-
-float TextureSelector::DeviceDiagonalSizeInInches() { return glm::length(glm::vec2(device().size())) / device().dpi; }
-
-void TextureSelector::SetFont(Localization::Languages lang) {
-    if (instance) currentFont = lang == Localization::Languages::Russian ? instance->fontRussian : instance->fontEnglish;
+bool TextureSelector::IsPhone() {
+    return isPhone;
 }
 
-std::shared_ptr<engine::Font> TextureSelector::CurrentFont() { return *currentFont; }
+TextureSelector::Size TextureSelector::TextureSize() {
+    return sizeType;
+}
+
+glm::vec2 TextureSelector::OriginalScale() {
+    return glm::vec2(device().size()) / glm::vec2(2048, 1536);
+}
+
+float TextureSelector::ResolutionKoef() {
+    return static_cast<float>(device().width) / device().height;
+}
+
+float TextureSelector::DeviceDiagonalSizeInInches() {
+    return glm::length(glm::vec2(device().size())) / device().dpi;
+}
+
+void TextureSelector::SetFont(Localization::Languages lang) {
+    if (instance)
+        currentFont = lang == Localization::Languages::Russian ? instance->fontRussian : instance->fontEnglish;
+}
+
+std::shared_ptr<engine::Font> TextureSelector::CurrentFont() {
+    return *currentFont;
+}
 
 std::string TextureSelector::FoneSpriteLoad(std::string_view what, std::string_view folderPad) {
     return fmt::format("NewMenuFinal/Textures/{}/{}{}", folderPad, what, IsPhone() && hasShape(4, 3) ? "43" : "169");

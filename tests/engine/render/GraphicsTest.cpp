@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ScreenLayer.h"
+#include "engine/render/TextureLimit.h"
 #include "support/Harness.h"
 #include "support/TemporaryFolder.h"
 
@@ -89,6 +90,22 @@ TEST_F(Picture, TexturesStandTheRightWayUpAndFollowWrites) {
     const std::vector<Pixel> saved = pixels;
     draw();
     EXPECT_TRUE(pixels == saved);
+}
+
+TEST_F(Picture, TheTextureLimitBlursFilesButNotPicturesMadeInMemory) {
+    const harness::TemporaryFolder folder;
+    const auto material = Material::make(Shader::Unlit);
+    material->texture = makeFlag();
+    ASSERT_TRUE(savePng(folder.path() / "flag.png", {2, 2}, material->texture->rows(0, 2)));
+    addCard(kSide, material);
+    textureLimit = 3;
+    draw();
+    EXPECT_EQ(at(10, 190), kRed);
+
+    material->texture = Texture::read(folder.path() / "flag.png");
+    draw();
+    EXPECT_EQ(at(10, 190), at(190, 10));
+    EXPECT_NEAR(at(10, 190).b, 128, 2);
 }
 
 TEST_F(Picture, LayersAndCamerasStackByDepthAndLayersAreClipped) {

@@ -1,10 +1,12 @@
 #include "engine/render/gl/Uploads.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureLimit.h"
 
 namespace engine::gl {
 namespace {
@@ -81,6 +83,7 @@ void Uploads::bind(const std::shared_ptr<Texture>& texture) {
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture->width(), texture->height());
         uploadRows(*texture, 0, texture->height());
         if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::min(*textureLimit, levels - 1));
     } else if (picture.revision != texture->revision()) {
         const auto [first, count] = texture->rowsChangedSince(picture.revision);
         uploadRows(*texture, first, count);
