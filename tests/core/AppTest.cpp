@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "core/app/GUIMain.h"
 #include "core/audio/MusicRK.h"
+#include "core/audio/MusicScript.h"
+#include "core/audio/PlaySound.h"
 #include "core/audio/SoundRK.h"
 #include "core/device/TextureSelector.h"
+#include "core/device/iPhoneiPadScale.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextureLimit.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Time.h"
+#include "support/Battle.h"
 #include "support/Harness.h"
 
 namespace arkon {
 namespace {
 
 using engine::Device;
+
+AudioClip loadJingle() {
+    return engine::load<engine::SoundClip>("Sounds/Music/menu_win_music");
+}
 
 TEST(GUIMain, MoneyLabels) {
     const std::vector<std::pair<float, const char*>> cases{
@@ -20,6 +32,25 @@ TEST(GUIMain, MoneyLabels) {
         {5e12f, "5,000b"},   {-1500, "-1,500"}, {-150, "-150"},
     };
     for (const auto& [value, label] : cases) EXPECT_EQ(GUIMain::GetFormatValue(value), label);
+}
+
+TEST(GUIMain, APauseGivesBackTheTimeScaleOnceAndOnlyABattleShowsTheField) {
+    harness::Harness play(harness::game());
+    harness::startBattle(play, {.quiet = true});
+    engine::setTimeScale(0.5f);
+    GUIMain::SetPause();
+    EXPECT_EQ(engine::timeScale(), 0);
+    GUIMain::SetUnPause();
+    EXPECT_EQ(engine::timeScale(), 0.5f);
+    GUIMain::SetUnPause();
+    EXPECT_EQ(engine::timeScale(), 1);
+
+    const engine::LayerMask field = engine::Camera::main()->cullingMask;
+    EXPECT_NE(field, 0U);
+    GUIMain::SetScreenSettings(GUIMain::Screens::UpgradeMenu);
+    EXPECT_EQ(engine::Camera::main()->cullingMask, 0U);
+    GUIMain::SetScreenSettings(GUIMain::Screens::BossFight);
+    EXPECT_EQ(engine::Camera::main()->cullingMask, field);
 }
 
 TEST(TextureSelector, ALongOrSmallScreenIsAPhone) {
@@ -36,9 +67,39 @@ TEST(TextureSelector, ALongOrSmallScreenIsAPhone) {
     }
 }
 
+TEST(TextureSelector, OnlyASmallAndroidScreenGetsSmallTextures) {
+    const harness::Harness play;
+    const auto limitOn = [](engine::Platform platform, int width) {
+        engine::device().platform = platform;
+        engine::device().width = width;
+        TextureSelector::Initiate();
+        return std::pair(TextureSelector::TextureSize(), *engine::textureLimit);
+    };
+    EXPECT_EQ(limitOn(engine::Platform::Android, 1280), std::pair(TextureSelector::Size::X1024, 3));
+    EXPECT_EQ(limitOn(engine::Platform::Android, 1281), std::pair(TextureSelector::Size::X2048, 0));
+    EXPECT_EQ(limitOn(engine::Platform::Desktop, 1280), std::pair(TextureSelector::Size::X2048, 0));
+}
+
+TEST(TextureSelector, AnObjectOrItsChildrenTakeTheScaleOfTheDeviceClass) {
+    for (const bool onPhone : {true, false}) {
+        harness::Harness play({.device = onPhone ? Device::phone() : Device::tablet()});
+        TextureSelector::Initiate();
+        engine::SceneObject& parent = engine::createObject("Parent");
+        const engine::SceneObject& child = parent.addChild("Child");
+        auto& scale = parent.add<iPhoneiPadScale>();
+        scale.scaleIphone = 2;
+        scale.scaleIpad = 3;
+        scale.selfScale = onPhone;
+        scale.childScale = !onPhone;
+        play.step();
+        EXPECT_EQ(parent.localScale(), glm::vec3(onPhone ? 2 : 1));
+        EXPECT_EQ(child.localScale(), glm::vec3(onPhone ? 1 : 3));
+    }
+}
+
 TEST(Sound, APauseSilencesEffectsButNotMusic) {
     harness::Harness play;
-    const AudioClip clip = engine::load<engine::SoundClip>("Sounds/Music/menu_win_music");
+    const AudioClip clip = loadJingle();
     EXPECT_FALSE(SoundRK::CreateSound(clip, false));
 
     SoundRK::SetEnable(true);
@@ -68,6 +129,48 @@ TEST(Sound, AStoppedTrackFadesWhileItsSuccessorPlays) {
     play.run(1.1);
     EXPECT_FALSE(first);
     EXPECT_TRUE(second->audioSource->isPlaying());
+}
+
+TEST(Sound, AFadeInOnlyRises) {
+    harness::Harness play;
+    SoundRK::SetEnable(true);
+    const auto voice = SoundRK::CreateSound(loadJingle(), true, -1, 0.5f);
+    voice->SetToOn(1, 0.2f);
+    play.run(1.5);
+    EXPECT_EQ(voice->audioSource->volume(), 0.5f);
+    voice->SetToOn(1, 0.8f);
+    play.run(1.5);
+    EXPECT_NEAR(voice->audioSource->volume(), 0.8f, 0.01f);
+}
+
+TEST(Sound, AnObjectSoundsOnceAsItStarts) {
+    harness::Harness play;
+    SoundRK::SetEnable(true);
+    engine::createObject("Bell").add<PlaySound>().clip = loadJingle();
+    play.step();
+    const auto sounds = engine::findAllWithTag(tags::kSound);
+    ASSERT_EQ(sounds.size(), 1);
+    EXPECT_EQ(sounds[0]->get<engine::AudioSource>()->volume(), SoundRK::kUnitVolume);
+    play.run(loadJingle()->length() + 0.1);
+    EXPECT_FALSE(sounds[0]);
+}
+
+TEST(Sound, APlaylistGoesOnToAnotherTrackUnlessItIsOff) {
+    harness::Harness play;
+    engine::SceneObject& object = engine::createObject("Playlist");
+    object.setActive(false);
+    auto& source = object.add<engine::AudioSource>();
+    source.clip = loadJingle();
+    auto& playlist = object.add<MusicScript>();
+    playlist.musicSource = {source};
+    object.setActive(true);
+
+    playlist.TurnOnMusic();
+    play.run(source.clip->length() * 1.5);
+    EXPECT_TRUE(source.isPlaying());
+    playlist.TurnOffMusic();
+    playlist.NextTrackGenerate();
+    EXPECT_FALSE(source.isPlaying());
 }
 
 }  // namespace

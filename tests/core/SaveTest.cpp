@@ -3,6 +3,7 @@
 #include "core/save/Encryptor.h"
 #include "core/save/Prefs.h"
 #include "core/save/Profile.h"
+#include "engine/storage/MemoryStorage.h"
 #include "engine/storage/Store.h"
 #include "support/Harness.h"
 
@@ -13,6 +14,16 @@ using engine::store;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
+class Disk : public engine::MemoryStorage {
+public:
+    bool full = false;
+
+    std::error_code write(const std::string& name, const std::string& bytes, const std::string& backupName) override {
+        return full ? std::make_error_code(std::errc::no_space_on_device)
+                    : MemoryStorage::write(name, bytes, backupName);
+    }
+};
+
 class SaveTest : public testing::Test {
 protected:
     static void makeProfiles(int count) {
@@ -21,7 +32,8 @@ protected:
         for (int i = 0; i < count; ++i) store().setString(Prefs::KeyOf("playerName", i), "Someone");
     }
 
-    harness::Harness play;
+    std::shared_ptr<Disk> disk = std::make_shared<Disk>();
+    harness::Harness play{{.storage = disk}};
 };
 
 TEST_F(SaveTest, ValuesAreTextUnderTheProfileNumber) {
@@ -81,11 +93,22 @@ TEST_F(SaveTest, APrivateKeyInTheClearMovesToTheCredentials) {
     EXPECT_EQ(Prefs::Count(), 1);
 }
 
-TEST_F(SaveTest, AKeyOfAnotherSizeStartsAfresh) {
+TEST_F(SaveTest, AKeyOfAnotherSizeStartsAfreshOnceACopyIsSetAside) {
     makeProfiles(1);
+    EXPECT_FALSE(disk->exists("store.copy-1.json")) << "the first start has nothing to keep";
     store().setInt("keySize", 1024);
+    Prefs::Save();
+    const std::string before = disk->files.at("store.json");
+
+    disk->full = true;
+    play.expectError("store.copy-1.json");
+    Encryptor::CreateKeysIfNeed();
+    EXPECT_EQ(Prefs::Count(), 1) << "the only copy is never wiped";
+
+    disk->full = false;
     Encryptor::CreateKeysIfNeed();
     EXPECT_THAT(store().keys(), ElementsAre("keySize", "publicKey"));
+    EXPECT_EQ(disk->files["store.copy-1.json"], before);
 }
 
 TEST_F(SaveTest, TheProfileDocumentToleratesBlanksAndNamesABadLine) {

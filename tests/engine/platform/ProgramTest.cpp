@@ -51,6 +51,14 @@ TEST_F(Program, RefusesToStartInOneClearLine) {
     }
 }
 
+TEST_F(Program, TellsItsOptionsAndVersionWithoutTouchingTheSave) {
+    EXPECT_EQ(run(R"("$ARKON" --help)"), 0);
+    EXPECT_THAT(output(), HasSubstr("--data-dir"));
+    EXPECT_EQ(run(R"("$ARKON" --version)"), 0);
+    EXPECT_THAT(output(), testing::StartsWith("Arkon "));
+    EXPECT_FALSE(fs::exists(folder.path() / "arkon"));
+}
+
 TEST_F(Program, QuitsInOrderOnASignal) {
     for (const char* signal : {"INT", "TERM"}) {
         // The first information line shows that the handlers are in place.
