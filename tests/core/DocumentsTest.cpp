@@ -1,10 +1,9 @@
-#include "core/settings/Documents.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "core/localization/Localization.h"
+#include "core/settings/Documents.h"
 #include "support/Harness.h"
 
 namespace arkon {
@@ -36,7 +35,8 @@ TEST(Documents, TheShippedOnesAreSoundAndBothLanguagesHaveTheSameKeys) {
 
 TEST(Documents, TheFirstSectionOfAKeyHoldsAndWhatIsMissingIsLogged) {
     harness::Harness play;
-    const Sections sections(engine::XmlDocument::parse("<r><x a='1'>k</x><y a='2' b='3'>k</y></r>", "test").value().root);
+    const Sections sections(
+        engine::XmlDocument::parse("<r><x a='1'>k</x><y a='2' b='3'>k</y></r>", "test").value().root);
     EXPECT_EQ(sections.Get("k", "a"), "1");
     play.expectError("Key = k attr = b");
     EXPECT_EQ(sections.Get("k", "b"), "");

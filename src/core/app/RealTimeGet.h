@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/platform/Calendar.h"
 
 namespace arkon {
@@ -19,6 +21,9 @@ public:
     }
 
     static engine::DateTime GetDummyDate() { return engine::makeDate(1000, 1, 1); }
+
+    /// Where a time server would be asked. There is none, so `endFunc` is never called.
+    static void GetRealTime(const std::function<void(engine::DateTime)>& /*endFunc*/) {}
 };
 
 }  // namespace arkon

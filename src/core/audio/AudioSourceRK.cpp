@@ -77,9 +77,13 @@ void AudioSourceRK::Enable(bool setEnable) {
     if (audioSource) audioSource->setEnabled(setEnable);
 }
 
-void AudioSourceRK::PauseVolume() { SetSilenced(true); }
+void AudioSourceRK::PauseVolume() {
+    SetSilenced(true);
+}
 
-void AudioSourceRK::ResumeVolume() { SetSilenced(false); }
+void AudioSourceRK::ResumeVolume() {
+    SetSilenced(false);
+}
 
 void AudioSourceRK::SetSilenced(bool silenced) {
     if (!audioSource) return;
@@ -88,6 +92,8 @@ void AudioSourceRK::SetSilenced(bool silenced) {
     audioSource->setEnabled(!silenced);
 }
 
-void AudioSourceRK::Destroy() { object().destroy(); }
+void AudioSourceRK::Destroy() {
+    object().destroy();
+}
 
 }  // namespace arkon

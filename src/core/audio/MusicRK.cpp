@@ -31,9 +31,13 @@ engine::Ref<engine::SceneObject> musicParent;
 
 }  // namespace
 
-bool MusicRK::Enable() { return work; }
+bool MusicRK::Enable() {
+    return work;
+}
 
-void MusicRK::SetEnable(bool enable) { work = enable; }
+void MusicRK::SetEnable(bool enable) {
+    work = enable;
+}
 
 engine::Ref<AudioSourceRK> MusicRK::PlayMusic(std::string_view musicName, float volume) {
     const auto* track = std::ranges::find(musicsList, musicName, &Track::name);
@@ -50,7 +54,8 @@ engine::Ref<AudioSourceRK> MusicRK::PlayMusic(std::string_view musicName, float 
 }
 
 void MusicRK::StopMusic(std::string_view musicName, float time) {
-    if (const auto playing = playingNow->extract(musicName); playing && playing.mapped()) playing.mapped()->SetToOff(time);
+    if (const auto playing = playingNow->extract(musicName); playing && playing.mapped())
+        playing.mapped()->SetToOff(time);
 }
 
 void MusicRK::StopAllMusicExcept(std::string_view musicName, float time) {
@@ -59,7 +64,9 @@ void MusicRK::StopAllMusicExcept(std::string_view musicName, float time) {
     }
 }
 
-void MusicRK::StopAllMusic(float time) { StopAllMusicExcept("", time); }
+void MusicRK::StopAllMusic(float time) {
+    StopAllMusicExcept("", time);
+}
 
 void MusicRK::RemoveAllMusic() {
     if (musicParent) musicParent->destroy();

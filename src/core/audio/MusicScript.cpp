@@ -29,7 +29,9 @@ void MusicScript::NextTrackGenerate() {
     if (const auto source = Current()) source->play();
 }
 
-void MusicScript::PickTrack() { indexCurrentPlay = engine::looksRandom().index(musicSource.size()); }
+void MusicScript::PickTrack() {
+    indexCurrentPlay = engine::looksRandom().index(musicSource.size());
+}
 
 engine::Ref<engine::AudioSource> MusicScript::Current() const {
     return indexCurrentPlay < musicSource.size() ? musicSource[indexCurrentPlay] : nullptr;

@@ -21,9 +21,13 @@ void forEachBattleVoice(void (AudioSourceRK::*operation)()) {
 
 }  // namespace
 
-bool SoundRK::Enable() { return work; }
+bool SoundRK::Enable() {
+    return work;
+}
 
-void SoundRK::SetEnable(bool enable) { work = enable; }
+void SoundRK::SetEnable(bool enable) {
+    work = enable;
+}
 
 engine::Ref<AudioSourceRK> SoundRK::CreateSound(const AudioClip& clip, bool isLoop, float destroyTime, float volume) {
     if (!Enable() || !clip) return {};
@@ -50,8 +54,12 @@ void SoundRK::ClearAllSounds() {
     parent = engine::createObject("ParentSound");
 }
 
-void SoundRK::Pause() { forEachBattleVoice(&AudioSourceRK::PauseVolume); }
+void SoundRK::Pause() {
+    forEachBattleVoice(&AudioSourceRK::PauseVolume);
+}
 
-void SoundRK::Resume() { forEachBattleVoice(&AudioSourceRK::ResumeVolume); }
+void SoundRK::Resume() {
+    forEachBattleVoice(&AudioSourceRK::ResumeVolume);
+}
 
 }  // namespace arkon

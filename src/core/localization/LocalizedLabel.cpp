@@ -6,6 +6,8 @@
 
 namespace arkon {
 
-void LocalizedLabel::onEnable() { object().get<engine::Label>()->text = Localization::GetString(section, attribute); }
+void LocalizedLabel::onEnable() {
+    object().get<engine::Label>()->text = Localization::GetString(section, attribute);
+}
 
 }  // namespace arkon

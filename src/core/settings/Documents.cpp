@@ -8,7 +8,9 @@
 
 namespace arkon {
 
-bool CheckDocuments() { return XMLTest::Load() && Localization::Load() && Profile::ReadDocument(); }
+bool CheckDocuments() {
+    return XMLTest::Load() && Localization::Load() && Profile::ReadDocument();
+}
 
 std::optional<std::string> ReadDocumentText(std::string_view fileName) {
     auto text = engine::resources().readText(fileName, "");

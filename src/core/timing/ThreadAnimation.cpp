@@ -20,6 +20,8 @@ void ThreadAnimation::FixedTick(float delta) {
     curveTime += delta;
 }
 
-void ThreadAnimation::EndAnimation() { ThreadAnimationMain::RemoveIAnimation(this); }
+void ThreadAnimation::EndAnimation() {
+    ThreadAnimationMain::RemoveIAnimation(this);
+}
 
 }  // namespace arkon

@@ -14,7 +14,9 @@ engine::Resettable<std::vector<std::shared_ptr<IAnimation>>> animations;
 
 }  // namespace
 
-void ThreadAnimationMain::AddIAnimation(std::shared_ptr<IAnimation> ani) { animations->push_back(std::move(ani)); }
+void ThreadAnimationMain::AddIAnimation(std::shared_ptr<IAnimation> ani) {
+    animations->push_back(std::move(ani));
+}
 
 void ThreadAnimationMain::RemoveIAnimation(const IAnimation* ani) {
     for (auto& running : *animations) {
@@ -22,11 +24,17 @@ void ThreadAnimationMain::RemoveIAnimation(const IAnimation* ani) {
     }
 }
 
-void ThreadAnimationMain::ClearAll() { std::ranges::fill(*animations, nullptr); }
+void ThreadAnimationMain::ClearAll() {
+    std::ranges::fill(*animations, nullptr);
+}
 
-float ThreadAnimationMain::LastDeltaTime() { return engine::frameTime() != 0 ? engine::frameTime() : XDeltaTime(); }
+float ThreadAnimationMain::LastDeltaTime() {
+    return engine::frameTime() != 0 ? engine::frameTime() : XDeltaTime();
+}
 
-float ThreadAnimationMain::XDeltaTime() { return engine::realFrameTime(); }
+float ThreadAnimationMain::XDeltaTime() {
+    return engine::realFrameTime();
+}
 
 void ThreadAnimationMain::onUpdate() {
     const float delta = LastDeltaTime();

@@ -121,6 +121,8 @@ void UIAnimation::NewUpdate(engine::Component& host, Action start, Action end, A
     host.startRoutine(valueChange(std::move(start), std::move(end), std::move(progress), time));
 }
 
-void UIAnimation::StopAllCalls(engine::Component& host) { host.stopRoutines(); }
+void UIAnimation::StopAllCalls(engine::Component& host) {
+    host.stopRoutines();
+}
 
 }  // namespace arkon

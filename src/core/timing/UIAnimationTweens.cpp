@@ -54,7 +54,8 @@ Handle UIAnimation::AlphaTo(IUIDrawAble& itransform, float toAlpha, float time, 
     return run<AlphaAnimation>(itransform, toAlpha, time, options);
 }
 
-Handle UIAnimation::AlphaFromTo(IUIDrawAble& itransform, float fromAlpha, float toAlpha, float time, const Options& options) {
+Handle UIAnimation::AlphaFromTo(IUIDrawAble& itransform, float fromAlpha, float toAlpha, float time,
+                                const Options& options) {
     itransform.SetAlpha(fromAlpha);
     return AlphaTo(itransform, toAlpha, time, options);
 }
@@ -63,7 +64,8 @@ Handle UIAnimation::ScreenPositionTo(IUITransform& itransform, glm::vec2 toMove,
     return run<ScreenPositionToAnimation>(itransform, toMove, time, options);
 }
 
-Handle UIAnimation::ScreenPositionFromTo(IUITransform& itransform, glm::vec2 fromMove, glm::vec2 toMove, float time, const Options& options) {
+Handle UIAnimation::ScreenPositionFromTo(IUITransform& itransform, glm::vec2 fromMove, glm::vec2 toMove, float time,
+                                         const Options& options) {
     itransform.SetScreenPosition(fromMove);
     return ScreenPositionTo(itransform, toMove, time, options);
 }
@@ -72,7 +74,8 @@ Handle UIAnimation::WidthTo(IUITransform& itransform, float toWidth, float time,
     return run<WidthAnimation>(itransform, toWidth, time, options);
 }
 
-Handle UIAnimation::WidthFromTo(IUITransform& itransform, float fromWidth, float toWidth, float time, const Options& options) {
+Handle UIAnimation::WidthFromTo(IUITransform& itransform, float fromWidth, float toWidth, float time,
+                                const Options& options) {
     itransform.SetWidth(fromWidth);
     return WidthTo(itransform, toWidth, time, options);
 }
@@ -81,7 +84,8 @@ Handle UIAnimation::HeightTo(IUITransform& itransform, float toHeight, float tim
     return run<HeightAnimation>(itransform, toHeight, time, options);
 }
 
-Handle UIAnimation::HeightFromTo(IUITransform& itransform, float fromHeight, float toHeight, float time, const Options& options) {
+Handle UIAnimation::HeightFromTo(IUITransform& itransform, float fromHeight, float toHeight, float time,
+                                 const Options& options) {
     itransform.SetHeight(fromHeight);
     return HeightTo(itransform, toHeight, time, options);
 }
@@ -90,7 +94,8 @@ Handle UIAnimation::SizeTo(IUITransform& itransform, glm::vec2 toSize, float tim
     return run<SizeAnimation>(itransform, toSize, time, options);
 }
 
-Handle UIAnimation::SizeFromTo(IUITransform& itransform, glm::vec2 fromSize, glm::vec2 toSize, float time, const Options& options) {
+Handle UIAnimation::SizeFromTo(IUITransform& itransform, glm::vec2 fromSize, glm::vec2 toSize, float time,
+                               const Options& options) {
     Resize(itransform, fromSize);
     return SizeTo(itransform, toSize, time, options);
 }
@@ -108,7 +113,8 @@ Handle UIAnimation::MoveTo(IAcceleratable& iaccel, glm::vec2 toPosition, float t
     return run<MoveToAnimation>(iaccel, toPosition, time, options);
 }
 
-Handle UIAnimation::MoveFromTo(IAcceleratable& iaccel, glm::vec2 fromPosition, glm::vec2 toPosition, float time, const Options& options) {
+Handle UIAnimation::MoveFromTo(IAcceleratable& iaccel, glm::vec2 fromPosition, glm::vec2 toPosition, float time,
+                               const Options& options) {
     iaccel.SetStartPosition(fromPosition);
     return MoveTo(iaccel, toPosition, time, options);
 }

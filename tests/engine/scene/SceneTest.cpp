@@ -16,7 +16,9 @@ using testing::IsEmpty;
 
 std::vector<std::string> journal;
 
-std::vector<std::string> takeJournal() { return std::exchange(journal, {}); }
+std::vector<std::string> takeJournal() {
+    return std::exchange(journal, {});
+}
 
 class Named {
 public:
