@@ -51,7 +51,15 @@ public:
     // Tweens. They run on game time, and on real time during a pause. A FromTo sets its first value at once.
 
     enum class GUIType : std::uint8_t {
-        Normal, Slowing, Accelerating, PingPong, Damper, Bounce, DoubleClick, ShowAndHide, DamperSlow
+        Normal,
+        Slowing,
+        Accelerating,
+        PingPong,
+        Damper,
+        Bounce,
+        DoubleClick,
+        ShowAndHide,
+        DamperSlow
     };
 
     struct Options {
@@ -66,19 +74,26 @@ public:
     static engine::Curve GetCustomCurve(float start, float end, float time, GUIType type);
 
     static Handle AlphaTo(IUIDrawAble& itransform, float toAlpha, float time, const Options& options = {});
-    static Handle AlphaFromTo(IUIDrawAble& itransform, float fromAlpha, float toAlpha, float time, const Options& options = {});
+    static Handle AlphaFromTo(IUIDrawAble& itransform, float fromAlpha, float toAlpha, float time,
+                              const Options& options = {});
     static Handle ScreenPositionTo(IUITransform& itransform, glm::vec2 toMove, float time, const Options& options = {});
-    static Handle ScreenPositionFromTo(IUITransform& itransform, glm::vec2 fromMove, glm::vec2 toMove, float time, const Options& options = {});
+    static Handle ScreenPositionFromTo(IUITransform& itransform, glm::vec2 fromMove, glm::vec2 toMove, float time,
+                                       const Options& options = {});
     static Handle WidthTo(IUITransform& itransform, float toWidth, float time, const Options& options = {});
-    static Handle WidthFromTo(IUITransform& itransform, float fromWidth, float toWidth, float time, const Options& options = {});
+    static Handle WidthFromTo(IUITransform& itransform, float fromWidth, float toWidth, float time,
+                              const Options& options = {});
     static Handle HeightTo(IUITransform& itransform, float toHeight, float time, const Options& options = {});
-    static Handle HeightFromTo(IUITransform& itransform, float fromHeight, float toHeight, float time, const Options& options = {});
+    static Handle HeightFromTo(IUITransform& itransform, float fromHeight, float toHeight, float time,
+                               const Options& options = {});
     static Handle SizeTo(IUITransform& itransform, glm::vec2 toSize, float time, const Options& options = {});
-    static Handle SizeFromTo(IUITransform& itransform, glm::vec2 fromSize, glm::vec2 toSize, float time, const Options& options = {});
+    static Handle SizeFromTo(IUITransform& itransform, glm::vec2 fromSize, glm::vec2 toSize, float time,
+                             const Options& options = {});
     static Handle RotateTo(IUITransform& itrans, float rotateTo, float time, const Options& options = {});
-    static Handle RotateFromTo(IUITransform& itrans, float from, float rotateTo, float time, const Options& options = {});
+    static Handle RotateFromTo(IUITransform& itrans, float from, float rotateTo, float time,
+                               const Options& options = {});
     static Handle MoveTo(IAcceleratable& iaccel, glm::vec2 toPosition, float time, const Options& options = {});
-    static Handle MoveFromTo(IAcceleratable& iaccel, glm::vec2 fromPosition, glm::vec2 toPosition, float time, const Options& options = {});
+    static Handle MoveFromTo(IAcceleratable& iaccel, glm::vec2 fromPosition, glm::vec2 toPosition, float time,
+                             const Options& options = {});
 };
 
 }  // namespace arkon

@@ -22,8 +22,8 @@ std::u32string decodeUtf8(std::string_view text);
 /// Where the last character of a UTF-8 text begins; 0 for an empty text.
 std::size_t lastCharacterStart(std::string_view text);
 
-/// Resolves `<color=#RRGGBB[AA]>` (or with a space for the `=`), `<size=70%>`, `<size=40>` (in the units of `baseSize`) and their closing tags.
-/// A tag left open lasts to the end. Anything else in angle brackets is ordinary text.
+/// Resolves `<color=#RRGGBB[AA]>` (or with a space for the `=`), `<size=70%>`, `<size=40>` (in the units of `baseSize`)
+/// and their closing tags. A tag left open lasts to the end. Anything else in angle brackets is ordinary text.
 std::vector<StyledCharacter> parseRichText(std::string_view text, float baseSize);
 
 /// The characters of `text` as they stand, tags included.
