@@ -86,11 +86,11 @@ float inRow(int index, int count, float step) {
 }
 
 void addHorde(SceneObject& shot) {
-    constexpr std::array kEnemies{"Kamikaze", "Flamer", "Cyborg", "Soldier", "Swordsman"};
+    constexpr std::array kEnemies{"stickKam", "stickFire", "Cyborg", "stickVandal", "stickJedai"};
     for (int i = 0; i < std::ssize(kEnemies); ++i) {
         const float x = inRow(i, kEnemies.size(), 310);
         Image& enemy = addIcon(shot, kEnemies[i], centered(glm::vec2(460 - std::abs(x) / 5), {x, 70}));
-        enemy.sprite = Sprite::load(fmt::format("Icons/Units/{}", kEnemies[i]));
+        enemy.sprite = uiSprite(fmt::format("NewStatsMenu/new/UnitsIcon/{}", kEnemies[i]));
     }
 }
 
