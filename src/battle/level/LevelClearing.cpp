@@ -80,6 +80,7 @@ void Level::NullValues() {
     for (const auto& enemy : AllEnemies::instance->enemies) {
         if (enemy) level.killsDictionary[enemy->get<AiControll>()->unitName] = 0;
     }
+    if (const auto leader = AllEnemies::unitJediLeader) level.killsDictionary[leader->get<AiControll>()->unitName] = 0;
     for (const auto& combo : level.streak.Combos()) level.comboCounts[combo.kind] = 0;
     level.currentLevelScore = 0;
     level.points = level.killsCount = level.runAways = level.shots = level.hits = 0;

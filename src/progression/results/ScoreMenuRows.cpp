@@ -37,6 +37,7 @@ void ScoreMenuRK::LoadSprites() {
     const std::string icons = "/NewStatsMenu/new/UnitsIcon/";
     for (const char* unit : kUnitIcons) stickIconSprites[unit] = LoadSprite(icons + unit);
     stickIconSprites["tankToy"] = LoadSprite(icons + "stickTankToy");
+    stickIconSprites["stickExo"] = LoadSprite(icons + "Leader");
 
     const auto show = [this](std::string_view image, std::string_view path) {
         LoadSprite(Find<Image>(*victoryCanvas, image), path);

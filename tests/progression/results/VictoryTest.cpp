@@ -1,10 +1,15 @@
+#include <ranges>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "battle/level/AllEnemies.h"
 #include "battle/tower/ArkonScript.h"
+#include "engine/canvas/Image.h"
 #include "engine/platform/GameService.h"
 #include "menus/BothDevices.h"
 #include "progression/achievements/AchievmentMain.h"
+#include "progression/results/MoneyText.h"
 #include "progression/results/ScoreMenuRK.h"
 #include "progression/results/StatsLogic.h"
 #include "support/Battle.h"
@@ -55,6 +60,29 @@ TEST_P(Victory, ARealBattleBanksWhatTheScreenShows) {
     EXPECT_EQ(flushed("playerLevel"), "2");
 }
 
+TEST_P(Victory, EveryKindThatALevelSendsIsListedWithItsOwnPayAndPicture) {
+    finishBoot(play);
+    auto kinds = AllEnemies::instance->enemies;
+    kinds.push_back(AllEnemies::unitJediLeader);
+    std::map<std::string, engine::Sprite> pictures;
+    startBattle(play, {.quiet = true});
+    for (const auto& kind : kinds) {
+        const AiControll& unit = *kind->get<AiControll>();
+        SCOPED_TRACE(unit.unitName);
+        Level::NullValues();
+        Level::instance->AddPoints(unit.points, unit.unitName, {});
+        ScoreMenuRK::instance->Create(true, false);
+        play.run(0.6);
+        EXPECT_THAT(textOf("KillsGroup/Cell0/TitleText"),
+                    testing::StartsWith(unit.viewName + " " + GoldMoney(Level::instance->currentLevelScore)));
+
+        const engine::Sprite picture = findElement("KillsGroup/Cell0/IconImage")->get<engine::Image>()->sprite;
+        pictures[unit.unitName] = picture;
+        EXPECT_EQ(std::ranges::count(pictures | std::views::values, picture), 1);
+        ScoreMenuRK::instance->DestroyElements();
+    }
+}
+
 TEST_P(Victory, BonusesGrowWithTheAbsoluteLevelAndCombosCloseUp) {
     winPlainly(2, Difficulty::ADVANCED, [](Level& battle) {
         battle.runAways = StatsLogic::GetRunAwayAllowed(2, Difficulty::ADVANCED);
@@ -90,7 +118,8 @@ TEST_P(Victory, IsBankedOnceWhateverEndsTheScreenButNotByAReplay) {
 
 TEST_P(Victory, DoubleMoneyIsPaidOnceAlsoAfterTheBanking) {
     for (const bool bankedFirst : {false, true}) {
-        winPlainly();
+        // Less than the count's one a frame.
+        winPlainly(1, Difficulty::NORMAL, [](Level& battle) { battle.currentLevelScore = 20; });
         const float before = Prefs::GetFloat("playerScore");
         if (bankedFirst) {
             play.pause();
@@ -100,9 +129,9 @@ TEST_P(Victory, DoubleMoneyIsPaidOnceAlsoAfterTheBanking) {
         ScoreMenuRK::instance->MultiplyMoney();
         ScoreMenuRK::instance->StartTotalMoneyAnimation();
         play.run(2);
-        EXPECT_THAT(textOf("VictoryCanvas/TotalMoney"), HasSubstr(fmt::format("${}<", before + 200)));
+        EXPECT_THAT(textOf("VictoryCanvas/TotalMoney"), HasSubstr(fmt::format("${}<", before + 40)));
         leaveBy("NextButton");
-        EXPECT_EQ(std::stof(flushed("playerScore")), before + 200);
+        EXPECT_EQ(std::stof(flushed("playerScore")), before + 40);
     }
 }
 
