@@ -77,6 +77,8 @@ public:
 
     /// Also while it is closing.
     bool IsOpen() const { return create; }
+    /// Open and not yet answered. An answered window gives way to the next question.
+    bool IsAsking() const { return create && !closing; }
     /// The panel, as a quad's rectangle.
     engine::Rect BackgroundRect() const;
 

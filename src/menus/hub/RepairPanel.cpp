@@ -90,14 +90,14 @@ void RepairPanel::FullRestore() {
 }
 
 void RepairPanel::ArkonRepair(int /*idx*/) {
-    if (YesNoWindow::instance->create) return;
+    if (YesNoWindow::instance->IsAsking()) return;
     Offer(arkonLife, life);
     const bool allowed = PopoutZennarScoreRK::instance->resultSc == BuyResult::AllowToBuy;
     engine::logInfo("ArkonRepair called, {}AllowToBuy!", allowed ? "" : "NOT ");
 }
 
 void RepairPanel::ArkonRefuel(int /*idx*/) {
-    if (!YesNoWindow::instance->create) Offer(arkonEnergy, energy);
+    if (!YesNoWindow::instance->IsAsking()) Offer(arkonEnergy, energy);
 }
 
 void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {

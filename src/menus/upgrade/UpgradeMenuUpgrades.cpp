@@ -36,7 +36,7 @@ void UpgradeMenuRK::Research(int idx) {
         grade.BuyThis(Moneta::Score);
         engine::logInfo("Research2");
         AniUpgrade();
-    } else if (!YesNoWindow::instance->IsOpen()) {
+    } else if (!YesNoWindow::instance->IsAsking()) {
         allowSelect = false;
         PopoutZennarScoreRK::instance->Create({*this, &UpgradeMenuRK::ActivateButtons}, grade, true,
                                               {*this, &UpgradeMenuRK::AniUpgrade});

@@ -28,7 +28,7 @@ void PopoutZennarScoreRK::Create() {
         window.Create({*this, &PopoutZennarScoreRK::Dismiss}, notEnoughMoney);
         window.ShowMessage();
         window.SetNoText(Localization::GetCommonString("ok"));
-    } else if (window.IsOpen()) {
+    } else if (window.IsAsking()) {
         ActivateButtons();
     } else {
         window.Create({*this, &PopoutZennarScoreRK::Confirm}, {}, Question());

@@ -95,6 +95,18 @@ TEST_P(Repair, OnlyAPurchaseCostsAndSounds) {
     EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "40");
 }
 
+TEST_P(Repair, RefuelCanFollowAsSoonAsTheQuestionHasFaded) {
+    openWithDamage(play, "2000");
+    for (const char* button : {"HubCanvas/RepairButton", "HubCanvas/RestoreButton"}) {
+        tap(play, button);
+        play.run(0.3);
+        tap(play, "YesNoCanvas/YesButton");
+        play.run(0.3);
+    }
+    EXPECT_EQ(textOf("HubCanvas/EnergyNum"), "100/100");
+    EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "740");
+}
+
 TEST(RepairButtons, LifeIsLackingByWholePointsAndEnergyByAnyFraction) {
     Harness play(game());
     openWithDamage(play, "100");
