@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "gui/menus/BackIcon.h"
 #include "gui/menus/Elements.h"
 #include "menus/fader/BlackScreen.h"
 #include "menus/hub/TransitionMenuRK2.h"
@@ -35,7 +36,6 @@ constexpr std::array<Option, OptionsMenuRK::kOptions> kOptionTable{{
 constexpr std::string_view kSection = "OptionsMenu";
 const engine::Color kOnColor = engine::rgb(0xB2FFF6);
 const engine::Color kOffColor = engine::rgb(0x245EBD);
-const engine::Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
 constexpr glm::vec2 kCaptionShift{0.1f, 0.2f};  ///< Shares of the picture.
 constexpr float kOpeningFade = 1;  ///< Seconds.
 constexpr float kClosingFade = 0.5f;
@@ -140,9 +140,9 @@ void OptionsMenuRK::Back(int /*idx*/) {
     PlayOnlyMainTheme(kClosingFade);
 }
 
-void OptionsMenuRK::BackButtonTouchDown() { Find<engine::Image>(*optionsMenuCanvas, "BackIcon").setColor(kPressedTint); }
+void OptionsMenuRK::BackButtonTouchDown() { ShowBackPressed(*optionsMenuCanvas, true); }
 
-void OptionsMenuRK::BackButtonTouchUp() { Find<engine::Image>(*optionsMenuCanvas, "BackIcon").setColor(engine::kWhite); }
+void OptionsMenuRK::BackButtonTouchUp() { ShowBackPressed(*optionsMenuCanvas, false); }
 
 engine::Rect OptionsMenuRK::GetTextPos(engine::Rect rect, bool up, bool left) {
     rect.x += ((left ? -kCaptionShift.x : kCaptionShift.x) - 0.5f) * rect.width;

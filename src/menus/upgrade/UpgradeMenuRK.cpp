@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/platform/NumberText.h"
 #include "engine/scene/Template.h"
+#include "gui/menus/BackIcon.h"
 #include "gui/menus/Elements.h"
 #include "menus/fader/BlackScreen.h"
 #include "menus/hub/TransitionMenuRK2.h"
@@ -29,7 +30,6 @@ namespace {
 /// By Offer.
 constexpr std::array kButtonColors{"Green", "Red", "Upgrade", "Orange"};
 
-constexpr engine::Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
 constexpr int kFirstSelection = 2;
 
 std::string ArtPath(std::string_view name) {
@@ -166,11 +166,11 @@ void UpgradeMenuRK::Back(int /*idx*/) {
 }
 
 void UpgradeMenuRK::BackButtonTouchDown() {
-    Find<Image>(*upgradeMenuCanvas, "BackIcon").setColor(kPressedTint);
+    ShowBackPressed(*upgradeMenuCanvas, true);
 }
 
 void UpgradeMenuRK::BackButtonTouchUp() {
-    Find<Image>(*upgradeMenuCanvas, "BackIcon").setColor(engine::kWhite);
+    ShowBackPressed(*upgradeMenuCanvas, false);
 }
 
 void UpgradeMenuRK::CloseUpgradeDetails() {

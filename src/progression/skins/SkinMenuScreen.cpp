@@ -4,6 +4,7 @@
 #include "core/device/TextureSelector.h"
 #include "core/save/Prefs.h"
 #include "engine/Log.h"
+#include "gui/menus/BackIcon.h"
 #include "gui/menus/Elements.h"
 #include "gui/menus/YesNoWindow.h"
 #include "menus/fader/BlackScreen.h"
@@ -18,7 +19,6 @@ namespace {
 using engine::Image;
 
 constexpr int kFirstSelection = 1;
-const engine::Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
 
 /// Lit and normal, for each upgrade that a skin can add to.
 constexpr std::array kBonusIcons{
@@ -157,11 +157,11 @@ void SkinMenu::Back(int /*idx*/) {
 }
 
 void SkinMenu::BackButtonTouchDown() const {
-    Find<Image>(*skinCanvas, "BackIcon").setColor(kPressedTint);
+    ShowBackPressed(*skinCanvas, true);
 }
 
 void SkinMenu::BackButtonTouchUp() const {
-    Find<Image>(*skinCanvas, "BackIcon").setColor(engine::kWhite);
+    ShowBackPressed(*skinCanvas, false);
 }
 
 }  // namespace arkon
