@@ -32,6 +32,10 @@ public:
     static int LevelsCount() { return instance->levelsOnDifficultyCount; }
     static int AbsoluteLevel(int level, Level::Difficulty dif) { return level + static_cast<int>(dif) * LevelsCount(); }
     static LevelType GetLevelType() { return instance->levelType; }
+    static const std::vector<int>& BossSpawnLevel() { return instance->bossSpawnLevel; }
+    /// No boss is chosen ahead of a battle.
+    static int GetBossIndex() { return -1; }
+    static int SpawnTimes() { return spawnTimes; }
     static int BossFirstAppearancePreLevel() { return instance->bossFirstAppearancePreLevel; }
     static float BonusScore() { return instance->bonusScore; }
     static float BonusZennars() { return instance->bonusZennars; }
@@ -61,6 +65,9 @@ public:
     void LoadStatsMenu(Result result);
     /// Moves on to the next level and, unless the battle was a replay, banks it.
     static void SaveProgressToNextLevel();
+    /// Replays and survival leave nothing to keep.
+    static void AddReplayProgress() {}
+    static void SaveSurvivalProgress() {}
     /// Adds to the profile's money at once.
     static void BankMoney(float amount);
     static void SetSettingsForLevel(int level) { Level::instance->levelNumber = level; }
