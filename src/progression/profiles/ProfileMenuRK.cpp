@@ -17,6 +17,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/NumberText.h"
 #include "engine/storage/Store.h"
+#include "gui/menus/BackIcon.h"
 #include "gui/menus/Elements.h"
 #include "gui/menus/YesNoWindow.h"
 #include "menus/fader/BlackScreen.h"
@@ -217,6 +218,7 @@ void ProfileMenuRK::AcceptName(int idx) {
     EndDialog(idx);
     const std::string name = YesNoWindow::instance->inputField->text();
     if (std::ranges::find(profile, name, &ProfileMenuPlayerInfo::playerText) != profile.end()) {
+        DisableButtons();  // A question asked meanwhile would be answered by the notice's button.
         UIAnimation::DoCall(*this, [this] { ShowDuplicateNotice(); }, kNextDialogDelay);
         return;
     }
@@ -277,11 +279,11 @@ void ProfileMenuRK::Back(int /*idx*/) {
 }
 
 void ProfileMenuRK::BackButtonTouchDown() {
-    Find<Image>(*profilesCanvas, "BackIcon").setColor({0.7f, 0.7f, 0.7f, 1});
+    ShowBackPressed(*profilesCanvas, true);
 }
 
 void ProfileMenuRK::BackButtonTouchUp() {
-    Find<Image>(*profilesCanvas, "BackIcon").setColor(engine::kWhite);
+    ShowBackPressed(*profilesCanvas, false);
 }
 
 }  // namespace arkon

@@ -5,6 +5,7 @@
 #include "gui/menus/YesNoWindow.h"
 #include "menus/BothDevices.h"
 #include "progression/energy/UranusEnergy.h"
+#include "progression/profiles/ProfileMenuRK.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
 
@@ -101,6 +102,33 @@ TEST_P(Profiles, ANameMustBeNewAndSaySomething) {
     press("YesNoCanvas/YesButton");
     press("ProfilesCanvas/BackButton");
     EXPECT_TRUE(isShowing("HubCanvas/NextButton"));
+}
+
+TEST_P(Profiles, TheNoticeOfATakenNameNeverConfirmsADeletion) {
+    openHub(play);
+    press("HubCanvas/ProfileGroup");
+    press("ProfilesCanvas/ChangeButton");
+    tap(play, "YesNoCanvas/YesButton");
+    play.run(0.3);
+    play.tap(centerOf("ProfilesCanvas/RemoveButton"));
+    play.run(1);
+    press("YesNoCanvas/YesButton");
+    EXPECT_EQ(Prefs::Count(), 1);
+}
+
+TEST(NewGame, StartsTheCampaignOverAndKeepsWhatIsThePlayers) {
+    Harness play(game());
+    openHub(play, {{"difficulty", "1"},
+                   {"playerLevel", "7"},
+                   {"playerScore", "900"},
+                   {"playerZennars", "7"},
+                   {"optionsBlood", "0"}});
+    ProfileMenuRK::NewGame();
+    EXPECT_EQ(Level::instance->difficulty, Level::Difficulty::NORMAL);
+    EXPECT_EQ(Level::instance->levelNumber, 1);
+    EXPECT_EQ(Level::instance->levelScore, 0);
+    EXPECT_EQ(Level::instance->levelZennars, 7);
+    EXPECT_EQ(Prefs::GetInt("optionsBlood"), 0);
 }
 
 TEST_P(Profiles, DeletingTheOnlyOneAsksForAFreshOne) {
