@@ -22,7 +22,7 @@ constexpr float kPressSeconds = 0.1f;
 
 void ShowFreezeOverlay(bool shown) {
     const auto freeze = SpecialsLogic::instance->specials.at(SpecialsLogic::Freeze).as<SpecialFreeze>();
-    if (!freeze || !Level::instance->isFreezeSpecialWork) return;
+    if (!Level::instance->isFreezeSpecialWork) return;
     if (shown) freeze->ShowFrozenFrame();
     else freeze->HideFrozenFrame();
 }

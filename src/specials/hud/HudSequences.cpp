@@ -117,7 +117,7 @@ void LevelUIController::HideFrozenFrame(bool hideAnimated) {
 
 void LevelUIController::HideSpecialsScreenEffects() {
     const auto freeze = SpecialsLogic::instance->specials.at(SpecialsLogic::Freeze).as<SpecialFreeze>();
-    if (freeze && Level::instance->isFreezeSpecialWork) freeze->HideFrozenFrameAnimated();
+    if (Level::instance->isFreezeSpecialWork) freeze->HideFrozenFrameAnimated();
 }
 
 }  // namespace arkon

@@ -46,6 +46,8 @@ public:
     static void Init(float heightBegin);
     static bool IsInit() { return instance && instance->init; }
     static int CurrentFontSize();
+    int IndexNots() const { return indexNots; }
+    void SetIndexNots(int row) { indexNots = row; }
 
     static engine::Ref<MessagePlane> AddNotification(const std::string& message, const Picture& iconTex = nullptr);
     static void RemoveNotification(MessagePlane& notice);

@@ -19,7 +19,7 @@ namespace {
 
 LevelUIController& Hud() { return *LevelUIController::instance; }
 
-bool IsAiming() { return SpecialTouchManager::instance && SpecialTouchManager::instance->isActivated; }
+bool IsAiming() { return SpecialTouchManager::instance->isActivated; }
 
 }  // namespace
 

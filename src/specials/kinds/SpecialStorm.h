@@ -12,8 +12,7 @@ class ArkonStormLightning;
 /// Seizes the enemies on the field one by one with bolts from the tower, and then kills them all at once.
 class SpecialStorm : public SpecialContinious {
 public:
-    engine::Ref<engine::SceneObject>
-        sphereEffect;                            ///< A template, shown at the tower for each bolt. It ends by itself.
+    engine::Ref<engine::SceneObject> sphereEffect;  ///< A template, shown at the tower. It ends by itself.
     engine::Ref<engine::SceneObject> hitEffect;  ///< A template, shown on each enemy.
     int countOfHittedUnits = 0;                  ///< The most that one storm seizes.
 

@@ -5,6 +5,7 @@
 #include "specials/aiming/SpecialActivator.h"
 #include "specials/aiming/SpecialTouchMark.h"
 #include "specials/items/AirStrikeWeapon.h"
+#include "specials/kinds/SpecialAirStrike.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ using enum SpecialsLogic::Index;
 
 class Aiming : public SpecialsBattle {
 protected:
-    Aiming() { begin({AirStrike, TimeSlow}); }
+    Aiming() {
+        begin({AirStrike, TimeSlow});
+        special<SpecialAirStrike>(AirStrike).countOfShots = 3;
+    }
 
     static bool canGo() { return findElement("AimingCanvas/ButtonGo")->get<engine::Button>()->interactable; }
     static std::size_t marksShown() { return all<SpecialTouchMark>().size(); }
