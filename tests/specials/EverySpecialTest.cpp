@@ -8,6 +8,7 @@
 #include "battle/world/LightController.h"
 #include "core/app/GUIMain.h"
 #include "core/settings/XMLTest.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/canvas/Image.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
@@ -124,7 +125,7 @@ protected:
         play.step(2);
         const float z = soldier->Position().z;
         play.run(2);
-        EXPECT_NEAR(z - soldier->Position().z, 2 * 0.4f * soldier->speed, 4);
+        EXPECT_NEAR(z - soldier->Position().z, 2 * XMLTest::GetFloat("specialTimeSlow", "Scale") * soldier->speed, 4);
     }
 
     /// Has the special at work on a soldier.
@@ -170,7 +171,7 @@ protected:
         expectNoneRunning();
         EXPECT_FLOAT_EQ(LightController::CurrentIntensity(), LightController::GetIntensityForLocation());
         EXPECT_FALSE(SpecialTouchManager::instance->specialLight->enabled());
-        EXPECT_FALSE(SpecialFreeze::isActive || Level::instance->isFreezeSpecialWork);
+        EXPECT_FALSE(SpecialFreeze::IsActive() || Level::instance->isFreezeSpecialWork);
         EXPECT_EQ(LevelUIController::instance->frozenFrame->color().a, 0);
         EXPECT_TRUE(tower().enabled() && TouchManager::instance->enabled());
         EXPECT_TRUE(all<SpecialDamageParent>().empty() && all<arkon::Shield>().empty() && all<Bomber>().empty());
@@ -181,6 +182,10 @@ protected:
             }
         }
         EXPECT_EQ(whyUntouchable("HotSpecial0/Button"), "");
+        EXPECT_EQ(SpecialsLogic::IsSpecialInHots(tested()) == 0, tested().Check()) << "what is owned keeps its button";
+        for (const AudioClip& clip : tested().audioClips) {
+            EXPECT_FALSE(clip->name().ends_with("Loop") && engine::sceneRoot().findChild(clip->name())) << clip->name();
+        }
     }
 };
 
@@ -263,8 +268,11 @@ TEST_P(EverySpecial, EndsWithAVictory) {
     play.runUntil([] { return isShowing("VictoryCanvas/NextButton"); }, 20);
     play.run(1);
     tap(play, "VictoryCanvas/NextButton");
-    expectACleanNextBattle();
+    awaitHub(play);
     EXPECT_EQ(tested().Check(), index() != AtomicBomb) << "only the atomic bomb has to be bought again";
+    if (!tested().Check()) research();
+    expectACleanNextBattle();
+    EXPECT_TRUE(tested().CanBeUsed());
 }
 
 TEST_P(EveryAimedSpecial, ACancelGivesTheChargeBackAndLeadsToWhereThePlayerWas) {

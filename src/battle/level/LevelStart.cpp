@@ -8,6 +8,7 @@
 #include "core/timing/UIAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "menus/loading/LoadingScreenRK.h"
 #include "specials/hud/LevelUIController.h"
 
@@ -47,6 +48,7 @@ void Level::SpawnArkonAnimation() {
 }
 
 void Level::StartLevel() {
+    engine::setTweensUnscaledByDefault(false);  // A menu may have left it on.
     MusicRK::StopAllMusic();
     UIAnimation::DoRealDelayCall(*this, [] { MusicRK::PlayMusic("gameBackground", kMusicVolume); }, kMusicDelay);
     arkon->setEnabled(true);

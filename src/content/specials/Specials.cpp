@@ -100,7 +100,7 @@ void addElectroWall(SpecialsLogic& logic, SceneObject& vfx) {
 
 void addFreeze(SpecialsLogic& logic, SceneObject& vfx) {
     addSpecial<SpecialFreeze>(logic, "Freeze", {"Freeze"}).specialFreezeTexture = uiSprite("Hud/frost").texture;
-    addFrostAura(vfx).isOn = [] { return *SpecialFreeze::isActive; };
+    addFrostAura(vfx).isOn = SpecialFreeze::IsActive;
 }
 
 void addMines(SpecialsLogic& logic) {

@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "progression/upgrades/UpgradeLogic.h"
 #include "specials/hud/LevelUIController.h"
 #include "specials/kinds/SpecialFreeze.h"
@@ -64,20 +65,21 @@ void GUIMain::SetPause() {
 
 void GUIMain::SetUnPause() {
     Resume();
-    if (SpecialFreeze::isActive) LevelUIController::instance->ShowFrozenFrame(false);
+    if (SpecialFreeze::IsActive()) LevelUIController::instance->ShowFrozenFrame(false);
     Level::instance->SetUnPause();
     if (SoundRK::Enable()) SoundRK::Resume();
 }
 
 void GUIMain::SetUnPauseWithoutSound() {
     Resume();
-    if (SpecialFreeze::isActive) Level::instance->SetUnPause();
+    if (SpecialFreeze::IsActive()) Level::instance->SetUnPause();
 }
 
 void GUIMain::Resume() {
     pause = false;
     engine::setTimeScale(timeScalePrePause > 0 ? *timeScalePrePause : 1);
     timeScalePrePause = 1;
+    engine::setTweensUnscaledByDefault(false);  // Menus turn that on; in a battle, tweens keep game time.
     // Once the battle is decided, the tower fights no more.
     if (!Level::instance->IsWon() && !ArkonScript::instance->IsDead()) ArkonScript::instance->setEnabled(true);
     CameraQuake::instance->ResumeCam();

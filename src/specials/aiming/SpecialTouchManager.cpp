@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "battle/level/Level.h"
-#include "battle/tower/ArkonScript.h"
-#include "battle/tower/TouchManager.h"
 #include "battle/world/LightController.h"
 #include "battle/world/LocationController.h"
 #include "core/Tags.h"
@@ -240,18 +238,15 @@ void SpecialTouchManager::Abandon() {
 
 void SpecialTouchManager::TurnOffArkon() {
     setEnabled(true);
-    TouchManager::instance->setEnabled(false);
     Level::instance->setEnabled(false);
-    GUIMain::SetPause();
+    GUIMain::SetPause();  // This stops the tower and its touch firing.
     engine::setTweensUnscaledByDefault(true);
     engine::logInfo("Arkon Off");
 }
 
 void SpecialTouchManager::ResumeBattle() {
     Level::instance->setEnabled(true);
-    engine::setTweensUnscaledByDefault(false);
     GUIMain::SetUnPause();  // This wakes the tower, unless it has fallen.
-    TouchManager::instance->setEnabled(ArkonScript::instance->enabled());
 }
 
 void SpecialTouchManager::TurnArkonOn() {

@@ -86,7 +86,7 @@ void LevelUIController::HideHotSpecials() { Slide(*hotSpecialsGroup, false); }
 void LevelUIController::Slide(engine::SceneObject& group, bool intoSight) const {
     const engine::SceneObject& place = intoSight ? *hotSpecialsBottomPos : *hotSpecialsTopPos;
     engine::killTweens(group);
-    engine::tweenPosition(group, place.position(), kSlideSeconds).ease(engine::Ease::InOutElastic);
+    engine::tweenPosition(group, place.position(), kSlideSeconds).ease(engine::Ease::InOutElastic).unscaled();
 }
 
 void LevelUIController::CancelHotkey() {

@@ -93,7 +93,9 @@ void AtomicBombScript::DoDamage() {
 }
 
 void AtomicBombScript::DestroyIt() {
-    LightController::SetIntensity(curLight);
+    // A special that darkened the field when the bomb was dropped may have ended since.
+    const bool darkened = Level::instance->ChangeLightSpecialIsWork();
+    LightController::SetIntensity(darkened ? curLight : LightController::GetIntensityForLocation());
     object().destroy();
 }
 

@@ -66,11 +66,11 @@ void MineScript::onTriggerEnter(engine::Collider& other) {
 }
 
 engine::Tween MineScript::Rise(float by, float seconds) const {
-    return engine::tweenPosition(object(), engine::Axis::Y, object().position().y + by, seconds).unscaled(false);
+    return engine::tweenPosition(object(), engine::Axis::Y, object().position().y + by, seconds);
 }
 
 void MineScript::Leap(float spinDelay) const {
-    engine::tweenTurn(object(), {0, 0, kSpinDegrees}, kLeapTime).delay(spinDelay).unscaled(false);
+    engine::tweenTurn(object(), {0, 0, kSpinDegrees}, kLeapTime).delay(spinDelay);
     Rise(kLeapHeight, kLeapTime).onComplete([body = object().get<engine::Body>()] {
         body->hasGravity = true;
         body->isKinematic = false;

@@ -23,8 +23,7 @@ constexpr float kScreenDepth = UICamera::distanseUI - 50;
 engine::Tween Fade(GUIPlaneController& quad, float alpha) {
     engine::killTweens(quad);
     return engine::tweenValue(quad, quad.Alpha(), alpha, kFadeSeconds, [&quad](float value) { quad.SetAlpha(value); })
-        .ease(engine::Ease::Linear)
-        .unscaled(false);
+        .ease(engine::Ease::Linear);
 }
 
 }  // namespace
@@ -76,21 +75,18 @@ void SpecialFreeze::CoverScreen() {
 
 void SpecialFreeze::MeltScreen() {
     if (!freezeScreen) return;
-    Fade(*freezeScreen, 0).onComplete([this] {
-        std::exchange(freezeScreen, nullptr)->Remove();
-        isActive = false;
-    });
+    Fade(*freezeScreen, 0).onComplete([this] { std::exchange(freezeScreen, nullptr)->Remove(); });
 }
 
 void SpecialFreeze::EndWeather() {
+    isActive = false;
     CommonResources::instance->snowPS->stop();
     LevelUIController::instance->HideFrozenFrame(true);
 }
 
 void SpecialFreeze::Clear() {
     Special::Clear();
-    isActive = false;
-    if (!isCallPending(&SpecialFreeze::EndWeather)) return;
+    if (!isActive) return;
     cancelCalls();
     MeltScreen();
     EndWeather();

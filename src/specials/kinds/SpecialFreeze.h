@@ -16,7 +16,7 @@ class GUIPlaneController;
 /// Freezes every enemy at once, and those that come while the frost lasts.
 class SpecialFreeze : public Special {
 public:
-    static inline engine::Resettable<bool> isActive{false};
+    static bool IsActive() { return isActive; }
 
     std::shared_ptr<engine::Texture> specialFreezeTexture;  ///< Covers the screen.
     float freezeTime = 0;                                   ///< Seconds of game time, after research.
@@ -38,6 +38,8 @@ private:
     void CoverScreen();
     void MeltScreen();
     void EndWeather();
+
+    static inline engine::Resettable<bool> isActive{false};
 
     engine::Ref<GUIPlaneController> freezeScreen;
 };

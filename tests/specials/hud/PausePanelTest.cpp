@@ -5,6 +5,7 @@
 #include "core/save/Prefs.h"
 #include "engine/canvas/ValueBar.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "menus/hub/TransitionMenuRK2.h"
 #include "specials/SpecialContinious.h"
 #include "specials/hud/LevelUIController.h"
@@ -12,6 +13,7 @@
 #include "specials/hud/SpecialsMenu3d.h"
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
+#include "support/Shopping.h"
 #include "support/Specials.h"
 
 namespace {
@@ -56,6 +58,27 @@ TEST_P(PausePanelTest, StopsTheBattleUntilItIsClosed) {
     if (GetParam()) {
         EXPECT_EQ(engine::sceneRoot().getInTree<Molvex::SpecialsGrid::SpecialsGridAdapter>()->itemCount(), 12);
     }
+}
+
+TEST_P(PausePanelTest, HoldsTheBattlesTweensWhateverMenuCameBefore) {
+    const auto expectALeapHeld = [&] {
+        engine::SceneObject& leaper = engine::createObject("Leaper");
+        engine::tweenPosition(leaper, engine::Axis::Y, 100, 1).ease(engine::Ease::Linear);
+        openPausePanel(play);
+        EXPECT_LT(leaper.position().y, 20);
+    };
+    expectALeapHeld();
+    tap(play, "ResumeButton");
+    expectALeapHeld();
+
+    tap(play, "HudCanvas/ReplayButton");
+    play.run(0.5);
+    tap(play, "YesNoCanvas/YesButton");
+    play.run(1.5);
+    openUpgradeScreen(play, UpgradeMenuRK::Type::Active);
+    leaveUpgradeScreen(play);
+    startBattle(play, {.quiet = true});
+    expectALeapHeld();
 }
 
 TEST_P(PausePanelTest, ShowsEachSpecialAsItIsAndUsesOnlyAReadyOne) {

@@ -78,6 +78,19 @@ TEST_F(SpecialKinds, TheAtomicBombKillsEverythingInAFlashAndLeavesItsSlot) {
     EXPECT_EQ(LightController::CurrentIntensity(), light);
 }
 
+TEST_F(SpecialKinds, TheAtomicFlashDoesNotBringBackTheDarkOfAShieldThatHasEnded) {
+    begin({Shield, AtomicBomb});
+    use(0);
+    play.run(special(Shield).timeToExist - 1.2);
+    useFromPanel(AtomicBomb);
+    placeMarks(play, {{0, 400}});
+    confirmAim(play);
+    play.step(2);
+    special(Shield).OnTurnOff();
+    play.run(6);
+    EXPECT_EQ(LightController::CurrentIntensity(), LightController::GetIntensityForLocation());
+}
+
 TEST_F(SpecialKinds, AMineLetsFlyersPassAndGoesOffOnceUnderAWalkerOrATorso) {
     begin({Mines});
     use(0, {{-100, 300}, {100, -100}});
@@ -167,7 +180,7 @@ TEST_F(SpecialKinds, TheFrostCatchesNewcomersHidesForThePanelAndMeltsOnTime) {
     play.run(special<SpecialFreeze>(Freeze).freezeTime - 3.7);
     EXPECT_NEAR(frost->Alpha(), 0.45, 0.15);
     play.run(0.7);
-    EXPECT_FALSE(frost || SpecialFreeze::isActive);
+    EXPECT_FALSE(frost || SpecialFreeze::IsActive());
 }
 
 TEST_F(SpecialKinds, AShieldThatEndsInSlowedTimeClosesItsFieldAndGivesTheLightBack) {
