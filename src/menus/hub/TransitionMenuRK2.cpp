@@ -195,7 +195,8 @@ void TransitionMenuRK2::ShowButtonsTextAnimated() {
         hint->setColor(engine::withAlpha(specials.color(), 0));
     }
     Flash(specials);
-    UIAnimation::DoCall(upgrades, [&upgrades] { Flash(upgrades); }, kSecondHintDelay);
+    UIAnimation::DoCall(
+        upgrades, [&upgrades] { Flash(upgrades); }, kSecondHintDelay);
 }
 
 void TransitionMenuRK2::ShowHighlights() {
@@ -215,6 +216,10 @@ void TransitionMenuRK2::Highlight(std::string_view button, bool isHighlight, con
 
 void TransitionMenuRK2::ShowTutorials() {
     if (startingBattle) return;
+    if (!transitionMenuCanvas->activeInScene()) {  // Hidden behind the options.
+        callAfter(kTutorialDelay, &TransitionMenuRK2::ShowTutorials);
+        return;
+    }
     TutorialCenter::instance->ShowTutorial(TutorialCenter::TutorialsType::welcome);
     TutorialCenter::instance->ShowTutorial(TutorialCenter::TutorialsType::specials);
 }

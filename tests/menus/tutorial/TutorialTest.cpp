@@ -60,11 +60,14 @@ TEST_P(Tutorials, TheWelcomeShowsOnceOnADeviceAndTheSpecialsOnceForAProfile) {
 
 TEST_P(Tutorials, NoneOpensOnceTheHubIsLeftButItIsNotLost) {
     reachHub();
-    play.run(1);
-    tap(play, "HubCanvas/SkinsButton");
-    play.run(3);
-    EXPECT_FALSE(isShowing("WelcomeCanvas/PanelBg"));
-    tap(play, "SkinCanvas/BackButton");
+    for (const auto& [there, back] : {std::pair{"HubCanvas/SkinsButton", "SkinCanvas/BackButton"},
+                                      std::pair{"HubCanvas/OptionsButton", "OptionsCanvas/BackButton"}}) {
+        play.run(1);
+        tap(play, there);
+        play.run(3);
+        ASSERT_FALSE(isShowing("WelcomeCanvas/PanelBg")) << there;
+        tap(play, back);
+    }
     play.run(2);
     EXPECT_TRUE(isShowing("WelcomeCanvas/PanelBg"));
 }
