@@ -30,7 +30,8 @@ engine::Ref<MessagePlane> MessagePlaneMain::AddNotification(const std::string& m
     if (!IsInit()) return {};
     MessagePlaneMain& centre = *instance;
     const float y = centre.heightBegin + centre.heightPlane * static_cast<float>(centre.TakeRow());
-    return MessagePlane::Create({centre.fromX, y, centre.widthPlane, centre.heightPlane}, message, iconTex, kNoticeSeconds);
+    return MessagePlane::Create({centre.fromX, y, centre.widthPlane, centre.heightPlane}, message, iconTex,
+                                kNoticeSeconds);
 }
 
 int MessagePlaneMain::TakeRow() {
@@ -46,12 +47,17 @@ void MessagePlaneMain::RemoveNotification(MessagePlane& notice) {
 
 ProgressPlane* MessagePlaneMain::BarOf(IProgressAble& iprogress) {
     if (!IsInit()) return nullptr;
-    const auto found = std::ranges::find(instance->progresses, engine::Ref<IProgressAble>(iprogress), &Progress::source);
+    const auto found =
+        std::ranges::find(instance->progresses, engine::Ref<IProgressAble>(iprogress), &Progress::source);
     return found == instance->progresses.end() ? nullptr : &found->bar;
 }
 
 void MessagePlaneMain::UpdateProgress(IProgressAble& iprogress) {
     if (const ProgressPlane* bar = BarOf(iprogress)) bar->SetVal(iprogress.Value(), iprogress.ValueMax());
+}
+
+void MessagePlaneMain::UpdateProgressMain(IProgressAble& iprogress) {
+    if (IsInit()) instance->UpdateProgress(iprogress);
 }
 
 void MessagePlaneMain::SetVisible(IProgressAble& iprogress, bool vis) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "specials/IProgressAble.h"
+#include "specials/hud/IProgressMaker.h"
 #include "specials/hud/ProgressPlane.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class MessagePlane;
 
 /// The notice centre: short messages that slide in from the right edge, each a row below the last, and leave again.
 /// Its operations do nothing before Init.
-class MessagePlaneMain : public engine::Component {
+class MessagePlaneMain : public engine::Component, public IProgressMaker {
 public:
     using ProgressType = ProgressColor;
     using Picture = std::shared_ptr<engine::Texture>;
@@ -54,8 +55,8 @@ public:
 
     /// Gives the source no bar here: the HUD shows what is running.
     static void AddProgress(IProgressAble& /*iprogress*/, const Picture& /*icon*/ = nullptr) {}
-    static void UpdateProgress(IProgressAble& iprogress);
-    static void UpdateProgressMain(IProgressAble& iprogress) { UpdateProgress(iprogress); }
+    void UpdateProgress(IProgressAble& iprogress) override;
+    static void UpdateProgressMain(IProgressAble& iprogress);
     static void SetVisible(IProgressAble& iprogress, bool vis);
     static void RemoveProgress(IProgressAble& iprogress);
     static void ClearProgresses();
