@@ -1,5 +1,7 @@
 #include "menus/hub/RewardSlots.h"
 
+#include <fmt/format.h>
+
 #include "battle/tower/ArkonScript.h"
 #include "core/audio/SoundRK.h"
 #include "core/save/Prefs.h"

@@ -137,20 +137,24 @@ void TutorialCenter::Open(SceneObject& panel) {
 }
 
 void TutorialCenter::HideWelcome() {
-    Close(*welcomePanel);
+    Close(*welcomePanel, &TutorialCenter::UnloadWelcome);
+}
+
+void TutorialCenter::UnloadWelcome() {
+    Unload();
+    TransitionMenuRK2::instance->ShowArkonModelGlow();
 }
 
 void TutorialCenter::HideSpecialTutorial() {
     TransitionMenuRK2::instance->ShowArkonModelGlow();
-    Close(*specialsPanel);
+    Close(*specialsPanel, &TutorialCenter::Unload);
 }
 
-void TutorialCenter::Close(SceneObject& panel) {
+void TutorialCenter::Close(SceneObject& panel, void (TutorialCenter::*whenClosed)()) {
     engine::tweenAlpha(Find<Image>(*tutorialPanel, "Background"), 0, kShadeOutTime);
-    engine::tweenScale(panel.child("PanelBg"), kClosedScale, kShrinkTime).ease(Ease::InBack).onComplete([this] {
-        Unload();
-        TransitionMenuRK2::instance->ShowArkonModelGlow();
-    });
+    engine::tweenScale(panel.child("PanelBg"), kClosedScale, kShrinkTime)
+        .ease(Ease::InBack)
+        .onComplete([this, whenClosed] { (this->*whenClosed)(); });
 }
 
 void TutorialCenter::LoadSprite(Image& image, std::string_view path) {
@@ -158,12 +162,16 @@ void TutorialCenter::LoadSprite(Image& image, std::string_view path) {
     loadedImages.emplace_back(image);
 }
 
-void TutorialCenter::Unload() {
-    for (const auto& graphic : tutorialPanel->getAllInTree<engine::Graphic>()) engine::killTweens(*graphic);
+void TutorialCenter::UnloadSprites() {
     for (const auto& image : std::exchange(loadedImages, {})) {
         engine::killTweens(image->object());
         image->sprite.unload();
     }
+}
+
+void TutorialCenter::Unload() {
+    for (const auto& graphic : tutorialPanel->getAllInTree<engine::Graphic>()) engine::killTweens(*graphic);
+    UnloadSprites();
     for (const auto& panel : {welcomePanel, specialsPanel, tutorialPanel}) panel->setActive(false);
 }
 

@@ -46,8 +46,10 @@ public:
 private:
     void Open(engine::SceneObject& panel);
     void FanOutSpecials() const;
-    void Close(engine::SceneObject& panel);
+    void Close(engine::SceneObject& panel, void (TutorialCenter::*whenClosed)());
+    void UnloadWelcome();
     void LoadSprite(engine::Image& image, std::string_view path);
+    void UnloadSprites();
     /// Ends every animation of the panels, hides them and releases their pictures.
     void Unload();
 

@@ -1,5 +1,7 @@
 #include "progression/rewards/TimedLock.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "core/localization/Localization.h"
@@ -31,17 +33,19 @@ void TimedLock::LockFor(engine::TimeSpan length) {
 void TimedLock::CheckEndTime() {
     stopRoutines();
     timeText->setActive(false);
-    if (IsLocked()) {
-        const auto start = StoredMoment(keys.start);
-        const auto end = StoredMoment(keys.end);
-        if (!start || !end || engine::now() >= *end) {
-            Unlock();
-        } else if (*start != *end) {
-            timeText->setActive(true);
-            startRoutine(CheckRoutine(*end));
-        }
-    }
+    if (IsLocked()) StartTimeCheck();
     RefreshOffer();
+}
+
+void TimedLock::StartTimeCheck() {
+    const auto start = StoredMoment(keys.start);
+    const auto end = StoredMoment(keys.end);
+    if (!start || !end || engine::now() >= *end) {
+        StopRestoreBonus();
+    } else if (*start != *end) {
+        timeText->setActive(true);
+        startRoutine(CheckRoutine(*end));
+    }
 }
 
 engine::Routine TimedLock::CheckRoutine(engine::DateTime end) {
@@ -56,12 +60,12 @@ engine::Routine TimedLock::CheckRoutine(engine::DateTime end) {
         // Another profile is current now, or has moved up to this one's number. Its screen will check its own lock.
         if (Prefs::Num() != profile || StoredMoment(keys.end) != end) co_return;
     }
-    timeText->setActive(false);
-    Unlock();
+    StopRestoreBonus();
     RefreshOffer();
 }
 
-void TimedLock::Unlock() const {
+void TimedLock::StopRestoreBonus() const {
+    timeText->setActive(false);
     Prefs::SetInt(keys.flag, 0);
     OnUnlock();
     Prefs::Save();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +42,11 @@ protected:
     static std::string Word(std::string_view unit);
 
 private:
+    /// Counts a lock down, or ends it if its time is over or can't be read.
+    void StartTimeCheck();
     engine::Routine CheckRoutine(engine::DateTime end);
-    void Unlock() const;
+    /// Ends the lock.
+    void StopRestoreBonus() const;
 
     Keys keys;
 };

@@ -1,5 +1,7 @@
 #include "progression/skins/SkinMenu.h"
 
+#include <fmt/format.h>
+
 #include "core/save/Prefs.h"
 #include "core/settings/XMLTest.h"
 #include "engine/Log.h"
@@ -16,10 +18,12 @@ constexpr auto kAllUpgrades = std::to_array<std::string_view>(
      "upgradeChainLightning",   "upgradeLightning",      "upgradeMultiLightning", "upgradeSphereLightning",
      "upgradeArkonEnergyRegen", "upgradeArkonLifeRegen", "upgradeArkonMaxEnergy", "upgradeArkonMaxLife"});
 
-/// In the order of their icons.
 constexpr auto kBonusUpgrades =
     std::to_array<std::string_view>({"upgradeLightning", "upgradeArkonMaxLife", "upgradeArkonMaxEnergy",
                                      "upgradeArkonLifeRegen", "upgradeArkonEnergyRegen"});
+
+/// Of each of those, the entry of its normal picture. The lit one comes just before.
+constexpr std::array<int, kBonusUpgrades.size()> SkinUpgradeIcons{1, 3, 5, 7, 9};
 
 struct Bonus {
     int levels;
@@ -47,10 +51,8 @@ void SkinMenu::Init() {
     }
 }
 
-std::vector<int> SkinMenu::BonusIcons(SkinNames skin) {
-    std::vector<int> icons(kBonuses.at(static_cast<std::size_t>(skin)).upgrades);
-    for (int i = 0; i < std::ssize(icons); ++i) icons[i] = 2 * i + 1;
-    return icons;
+std::span<const int> SkinMenu::BonusIcons(SkinNames skin) {
+    return std::span(SkinUpgradeIcons).first(kBonuses.at(static_cast<std::size_t>(skin)).upgrades);
 }
 
 void SkinMenu::SetCurrentSkin() {

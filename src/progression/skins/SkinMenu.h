@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/localization/ILocalized.h"
@@ -70,7 +71,7 @@ private:
     /// Gives the profile the flags that it lacks.
     static void CheckBought();
     /// The entries of the bonus icons' pictures that stand for a skin's upgrades.
-    static std::vector<int> BonusIcons(SkinNames skin);
+    static std::span<const int> BonusIcons(SkinNames skin);
     void Wear(SkinNames skin) const;
 
     void CreateCards();

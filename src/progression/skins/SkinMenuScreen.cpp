@@ -1,5 +1,7 @@
 // The skin screen.
 
+#include <fmt/format.h>
+
 #include "battle/effects/CommonResources.h"
 #include "core/device/TextureSelector.h"
 #include "core/save/Prefs.h"
