@@ -1,5 +1,6 @@
 #include "battle/level/Level.h"
 #include "core/localization/Localization.h"
+#include "engine/platform/Calendar.h"
 #include "gallery/Still.h"
 #include "menus/tutorial/TutorialCenter.h"
 #include "support/Battle.h"
@@ -41,6 +42,12 @@ void repaired(Harness& play) {
     press(play, "ButtonAdsRewardRepair", kVideo + 0.5);
 }
 
+void refilled(Harness& play) {
+    harness::openHub(play, {{"PlayerUranusEnergy", "0"},
+                            {"PlayerUranusEnergyStartRestoreUranusTime", engine::formatDateTime(engine::now())}});
+    press(play, "AdsGetUranusGroup/Button", kVideo + 0.5);
+}
+
 auto videoAt(double seconds) {
     return [seconds](Harness& play) {
         offers(play);
@@ -68,6 +75,13 @@ void skinWorn(Harness& play) {
 void skinOnHub(Harness& play) {
     skinWorn(play);
     press(play, "SkinCanvas/BackButton", 2.4);
+}
+
+void skinInBattle(Harness& play) {
+    skinOnHub(play);
+    harness::tap(play, "HubCanvas/NextButton");
+    harness::awaitBattle(play);
+    play.run(6);
 }
 
 auto tutorial(void (TutorialCenter::*open)()) {
@@ -118,6 +132,7 @@ const std::vector<InBothLanguages> kStills{
     {"rewards-gift", gift},
     {"rewards-locked", locked},
     {"rewards-repaired", repaired},
+    {"rewards-refilled", refilled},
     {"rewards-doubled", doubled},
     {"rewards-double-locked", doubleLocked},
     {"rewards-video-horde", videoAt(1.5)},
@@ -127,6 +142,7 @@ const std::vector<InBothLanguages> kStills{
     {"skins-question", skinQuestion},
     {"skins-worn", skinWorn},
     {"skins-on-hub", skinOnHub},
+    {"skins-in-battle", skinInBattle},
     {"tutorial-welcome", tutorial(&TutorialCenter::StartWelcome)},
     {"tutorial-specials", tutorial(&TutorialCenter::ShowSpecialsTutorial)},
     {"title-screen", title},

@@ -12,6 +12,7 @@
 #include "menus/BothDevices.h"
 #include "menus/hub/TowerDisplay.h"
 #include "menus/hub/TransitionMenuRK2.h"
+#include "progression/profiles/ProfileLogic.h"
 #include "progression/skins/SkinMenu.h"
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
@@ -111,6 +112,27 @@ TEST_P(Skins, ASkinLendsItsLevelsAndKeepsTheTowersShares) {
         EXPECT_FLOAT_EQ(tower.life, tower.lifeMax / 2) << skin;
         EXPECT_FLOAT_EQ(tower.energy, tower.maxEnergy / 4) << skin;
         EXPECT_EQ(Prefs::GetInt("upgradeArkonMaxLife"), 2);
+    }
+}
+
+TEST_P(Skins, ASkinAndItsLevelsBelongToTheirProfile) {
+    awaitHub(play);
+    ProfileLogic::NewProfile("Ann");
+    openHub(play, {{"blackSkin", "1"}});
+    const auto plain = strength();
+    press("HubCanvas/SkinsButton");
+    choose("blackSkin");
+    press("SkinCanvas/BackButton");
+    const auto lent = strength();
+    ASSERT_NE(lent, plain);
+
+    for (const auto& [slot, skin, values] : {std::tuple{0, "defaultSkin", plain}, std::tuple{1, "blackSkin", lent}}) {
+        press("HubCanvas/ProfileGroup");
+        press(fmt::format("ProfilesCanvas/Pos{}/Button", slot));
+        press("ProfilesCanvas/BackButton");
+        EXPECT_TRUE(wears(TransitionMenuRK2::instance->towerDisplay->Model()->object(), skin));
+        EXPECT_EQ(strength(), values) << skin;
+        EXPECT_EQ(SkinMenu::IsBought(SkinNames::blackSkin), slot == 1);
     }
 }
 
