@@ -17,6 +17,14 @@ std::string SlotKey(int slot) {
     return "hotSpecialSlot" + std::to_string(slot);
 }
 
+/// The special that the profile has in the slot, or kEmpty. It goes by the saved level: one that only ran out of
+/// charges is back in the next battle.
+int SavedSpecial(int slot) {
+    const int index = Prefs::GetIntOr(SlotKey(slot), SpecialHot::kEmpty);
+    const bool owned = index >= 0 && index < SpecialsLogic::kSpecials && SpecialsLogic::At(index).Check();
+    return owned ? index : SpecialHot::kEmpty;
+}
+
 }  // namespace
 
 void SpecialsLogic::onUpdate() {
@@ -69,11 +77,8 @@ void SpecialsLogic::HotsLoad() {
     HotsCreate();
     for (int slot = 0; slot < kHotSlots; ++slot) {
         if (!Prefs::CheckKey(SlotKey(slot))) Prefs::SetInt(SlotKey(slot), SpecialHot::kEmpty);
-        const int index = Prefs::GetIntOr(SlotKey(slot), SpecialHot::kEmpty);
-
-        // By the saved level: a special that only ran out of charges is back in the next battle.
         SpecialHot& hot = instance->hotsSpecials[slot];
-        if (index >= 0 && index < kSpecials && At(index).Check())
+        if (const int index = SavedSpecial(slot); index != SpecialHot::kEmpty)
             hot.SetSpecial(At(index), index);
         else
             hot.Clear();
@@ -81,7 +86,13 @@ void SpecialsLogic::HotsLoad() {
 }
 
 void SpecialsLogic::HotsSave() {
-    for (int slot = 0; const SpecialHot& hot : instance->hotsSpecials) Prefs::SetInt(SlotKey(slot++), hot.Index());
+    for (int slot = 0; slot < std::ssize(instance->hotsSpecials); ++slot) {
+        const SpecialHot& hot = instance->hotsSpecials[slot];
+        // A dropped atomic bomb leaves its slot, but needs it again if the battle isn't won.
+        const int saved = SavedSpecial(slot);
+        const bool awaited = !hot.Chosen() && saved != SpecialHot::kEmpty && IsSpecialInHots(At(saved)) == kNoSlot;
+        if (!awaited) Prefs::SetInt(SlotKey(slot), hot.Index());
+    }
 }
 
 void SpecialsLogic::HotsClear() {
