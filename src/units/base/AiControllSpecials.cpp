@@ -1,5 +1,4 @@
 // What frost, the grab, the earthquake, the shield and the leader's aura do to a unit.
-#include "battle/effects/CommonResources.h"
 #include "battle/effects/IceExplosion.h"
 #include "core/device/TextureSelector.h"
 #include "core/settings/XMLTest.h"
@@ -8,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "units/base/AiControll.h"
+#include "units/base/Frost.h"
 #include "units/base/Span.h"
 
 namespace arkon {
@@ -44,12 +44,7 @@ void AiControll::Encase() {
     setEnabled(false);
     visible = false;
 
-    const CommonResources& resources = *CommonResources::instance;
-    const Span size = TextureSelector::IsPhone() ? kIceScalePhone : kIceScaleTablet;
-    ice = engine::instantiate(*resources.ice, {.position = Position()});
-    ice->setLocalScale(engine::looksRandom().real(size.low, size.high));
-    ice->rotate({0, engine::looksRandom().whole(-180, 179), 0});
-    ice->setParent(object());
+    ice = frost::Encase(object(), TextureSelector::IsPhone() ? kIceScalePhone : kIceScaleTablet, viewRenderers);
 
     const auto runDown = [this](float from, void (AiControll::*set)(float)) {
         return engine::tweenValue(*this, from, 0, kFreezingTime, [this, set](float value) { (this->*set)(value); })
@@ -57,22 +52,13 @@ void AiControll::Encase() {
     };
     tweenAnim1 = runDown(aniSpeed, &AiControll::SetAniSpeed);
     tweenAnim2 = runDown(currentSpeed, &AiControll::SetCurrentSpeed);
-
-    for (const auto& renderer : viewRenderers) {
-        const auto own = renderer->sharedMaterial();
-        renderer->setMaterials({own ? own : renderer->material(), resources.iceMaterial});
-    }
 }
 
 void AiControll::UnFroze() {
     if (IsDead()) return;
     for (const auto& renderer : viewRenderers) renderer->setMaterials({renderer->sharedMaterial()});
 
-    if (const auto block = ice ? ice->get<IceExplosion>() : nullptr) {
-        block->Phase([this] { CompleteThaw(); });  // The block is a child, so it can't outlive the unit.
-    } else {
-        CompleteThaw();
-    }
+    frost::Thaw(ice, [this] { CompleteThaw(); });
 }
 
 void AiControll::CompleteThaw() {

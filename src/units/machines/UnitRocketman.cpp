@@ -1,6 +1,5 @@
 #include "units/machines/UnitRocketman.h"
 
-#include "battle/effects/CommonResources.h"
 #include "battle/level/Level.h"
 #include "battle/tower/ArkonScript.h"
 #include "battle/world/CameraQuake.h"
@@ -9,9 +8,9 @@
 #include "core/timing/UIAnimation.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CharacterMover.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "units/base/Frost.h"
 #include "units/base/MyRunOver.h"
 
 namespace arkon {
@@ -155,14 +154,11 @@ void UnitRocketman::Froze(float /*time*/) {
     Untag();
     fallSpeed = Position().y + kLeastSinkSpeed;
 
-    engine::SceneObject& block = MakeIce(Position(), engine::looksRandom().real(kIceScale.low, kIceScale.high));
-    block.rotate({0, engine::looksRandom().whole(-180, 179), 0});
-    block.setParent(object());
-    for (const auto& renderer : viewRenderers) {
-        renderer->setMaterials({renderer->sharedMaterial(), CommonResources::instance->iceMaterial});
-    }
+    ice = frost::Encase(object(), kIceScale, viewRenderers);
+
     // The ice alone bursts: no blast, and no fireworks.
-    UIAnimation::DoCall(*this, [this] { UnitTech::Burst(); }, kShatterDelay);
+    UIAnimation::DoCall(
+        *this, [this] { UnitTech::Burst(); }, kShatterDelay);
 }
 
 void UnitRocketman::OnFreeze() {

@@ -54,7 +54,8 @@ void UnitTech::TakeCharge() {
         DamagedTaken();
         isDamaged = true;
         isControlled = false;
-        UIAnimation::DoCall(*this, [this] { UnCharge(); }, damagedTime);
+        UIAnimation::DoCall(
+            *this, [this] { UnCharge(); }, damagedTime);
     }
 }
 
@@ -82,7 +83,8 @@ void UnitTech::TakeSplashDamage(ISplashDealer& /*dealer*/) {
 
 void UnitTech::Delay(float time) {
     setEnabled(false);
-    UIAnimation::DoCall(*this, [this] { setEnabled(true); }, time);
+    UIAnimation::DoCall(
+        *this, [this] { setEnabled(true); }, time);
 }
 
 void UnitTech::TakeIgnite(IIgniteDealer& /*dealer*/) {
@@ -97,12 +99,6 @@ void UnitTech::TakeIgnite(IIgniteDealer& /*dealer*/) {
 void UnitTech::Froze(float time) {
     AiControll::Froze(time);
     SetShots(false);
-}
-
-engine::SceneObject& UnitTech::MakeIce(glm::vec3 position, float scale) {
-    ice = engine::instantiate(*CommonResources::instance->ice, {.position = position});
-    ice->setLocalScale(scale);
-    return *ice;
 }
 
 void UnitTech::TakeForce(IForceDealer& dealer) {

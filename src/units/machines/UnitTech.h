@@ -63,8 +63,6 @@ protected:
     void Detonate(SplashDamage& splash, float height, float delay);
     /// Slides it away from the tower, the farther the longer a bolt has held it.
     void KnockBack(float channelTime);
-    /// A new block of ice, at the top of the scene.
-    engine::SceneObject& MakeIce(glm::vec3 position, float scale);
 
     /// The blast of a machine on wheels.
     static constexpr float kHullHeight = 15;

@@ -3,6 +3,7 @@
 #include "battle/effects/IceExplosion.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Time.h"
+#include "units/base/Frost.h"
 #include "units/remains/Remains.h"
 
 namespace arkon {
@@ -69,7 +70,7 @@ void UnitTechFly::BeginReSearch() {
 }
 
 void UnitTechFly::Froze(float /*time*/) {
-    if (!IsDead()) DropInIce(MakeIce(Position(), DeviceScale()));
+    if (!IsDead()) DropInIce(frost::MakeBlock(Position(), DeviceScale()));
 }
 
 void UnitTechFly::DropInIce(engine::SceneObject& block) {

@@ -9,6 +9,7 @@
 #include "core/timing/UIAnimation.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/scene/Time.h"
+#include "units/base/Frost.h"
 #include "units/remains/RagDollScript.h"
 
 namespace arkon {
@@ -84,7 +85,8 @@ void UnitWasp::FlyToArkon() {
     Follow(MoveState::MoveToArkon, {.x = {{0, from.x}, {time, HoverX()}},
                                     .y = {{0, TopHeight()}, {time / 2, heightSpawn}, {time, from.y}},
                                     .z = {{0, from.z}, {time - kSettleTime, pastHover}, {time, HoverZ()}}});
-    UIAnimation::DoCall(*this, [this] { ActionEnd(); }, time);
+    UIAnimation::DoCall(
+        *this, [this] { ActionEnd(); }, time);
 }
 
 void UnitWasp::ActionEnd() {
@@ -185,7 +187,8 @@ void UnitWasp::Fall(float distBack) {
         hitSmokePS->setActive(true);
     };
     UIAnimation::DoCall(*this, land, kDropTime);
-    UIAnimation::DoCall(*this, [this] { StartStandUp(); }, groundedTime);
+    UIAnimation::DoCall(
+        *this, [this] { StartStandUp(); }, groundedTime);
 }
 
 void UnitWasp::StartStandUp() {
@@ -199,7 +202,8 @@ void UnitWasp::Stand() {
     Follow(MoveState::StandUp, {.x = {{0, from.x}},
                                 .y = {{0, from.y}, {flyUpTime / 2, 2 * heightSpawn}, {flyUpTime, TopHeight()}},
                                 .z = PacedCurve(from.z, HoverZ(), globalMoveTime)});
-    UIAnimation::DoCall(*this, [this] { ActionEnd(); }, flyUpTime);
+    UIAnimation::DoCall(
+        *this, [this] { ActionEnd(); }, flyUpTime);
 }
 
 // The end
@@ -213,8 +217,8 @@ void UnitWasp::TakeForce(IForceDealer& dealer) {
 void UnitWasp::Froze(float /*time*/) {
     if (IsDead()) return;
     if (ragdoll) ragdoll->get<RagDollScript>()->iceExplosion = true;
-    DropInIce(
-        MakeIce(Position() + engine::kUp * kIceHeight, engine::looksRandom().real(kIceScale.low, kIceScale.high)));
+    DropInIce(frost::MakeBlock(Position() + engine::kUp * kIceHeight,
+                               engine::looksRandom().real(kIceScale.low, kIceScale.high)));
 }
 
 void UnitWasp::Burst() {

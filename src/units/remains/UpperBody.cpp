@@ -1,7 +1,5 @@
 #include "units/remains/UpperBody.h"
 
-#include "battle/effects/CommonResources.h"
-#include "battle/effects/IceExplosion.h"
 #include "battle/level/Level.h"
 #include "battle/level/SceneTag.h"
 #include "core/Tags.h"
@@ -15,6 +13,7 @@
 #include "menus/options/OptionsMenuRK.h"
 #include "progression/achievements/AchievmentMain.h"
 #include "units/base/AiControll.h"
+#include "units/base/Frost.h"
 #include "units/base/SelfDestruction.h"
 #include "units/base/Span.h"
 #include "units/remains/Remains.h"
@@ -140,7 +139,8 @@ void UpperBody::AttackAni() {
     if (!enabled()) return;  // Frozen or held.
     animations->setSpeed(attackName, animationSpeed);
     animations->crossFade(attackName);
-    UIAnimation::DoCall(*this, [this] { Strike(); }, animations->length(attackName) / animationSpeed);
+    UIAnimation::DoCall(
+        *this, [this] { Strike(); }, animations->length(attackName) / animationSpeed);
 }
 
 void UpperBody::Strike() {
@@ -148,7 +148,8 @@ void UpperBody::Strike() {
     state = State::Idle;
     if (!audioClips.empty()) SoundRK::PlayOnce(audioClips.front());
     if (psHit) engine::instantiate(*psHit, {.position = object().toWorld(kHitEffectPlace)});
-    UIAnimation::DoCall(*this, [this] { AttackAni(); }, kRestBetweenBlows);
+    UIAnimation::DoCall(
+        *this, [this] { AttackAni(); }, kRestBetweenBlows);
 }
 
 void UpperBody::MakeDamage(IDamageTaker& taker) {
@@ -169,8 +170,7 @@ void UpperBody::Froze(float time) {
     engine::logInfo("Froze");
     cancelCalls();
     if (enabled()) {
-        ice = engine::instantiate(*CommonResources::instance->ice, {.position = Position()});
-        ice->setLocalScale(object().localScale());
+        ice = frost::MakeBlock(Position(), object().localScale().x);
         ice->setParent(object());
         Seize();
     }
@@ -178,11 +178,7 @@ void UpperBody::Froze(float time) {
 }
 
 void UpperBody::UnFroze() {
-    if (const auto block = ice ? ice->get<IceExplosion>() : nullptr) {
-        block->Phase([this] { CompleteThaw(); });  // The block is a child, so it can't outlive the torso.
-    } else {
-        CompleteThaw();
-    }
+    frost::Thaw(ice, [this] { CompleteThaw(); });
 }
 
 void UpperBody::CompleteThaw() {
