@@ -51,6 +51,7 @@ void iceBurst(SceneObject& member, int /*number*/) {
 /// Makes `member`, which has its model already, fly, tumble, bounce and fade.
 template <class Life = JointLife>
 void makeFlyingPart(SceneObject& member, float size, float sidewaysSpeed) {
+    member.setTag(JointLife::kPartTag);
     auto& life = member.add<Life>();
     life.time = kPartSeconds;
     life.rnd = member.getInTree<Renderer>();

@@ -8,6 +8,7 @@
 #include "progression/achievements/AchievmentMain.h"
 #include "units/base/AiControll.h"
 #include "units/remains/IDeathView.h"
+#include "units/remains/JointLife.h"
 #include "units/remains/Remains.h"
 
 namespace arkon {
@@ -19,7 +20,6 @@ constexpr int kPartHeight = 20;
 constexpr float kPartLift = 1;
 constexpr int kTopPowerLevel = 10;  ///< Beyond it the parts fly no faster.
 
-constexpr std::string_view kLoosePartTag = "HeadArmLegs";
 constexpr float kPushRadius = 5;
 constexpr float kPushImpulse = 10;
 
@@ -113,7 +113,7 @@ void AiControll::ForceExplosion() {
     engine::logInfo("ForceExplosion called 1 !!!!!!!!!!!!");
     for (const auto& collider : engine::collidersWithin(Position(), kPushRadius)) {
         const auto body = collider->body();
-        if (!body || collider->tag() != kLoosePartTag) continue;
+        if (!body || collider->tag() != JointLife::kPartTag) continue;
         body->addExplosionForce(kPushImpulse, Position(), kPushRadius, kPartLift, engine::Push::Impulse);
         engine::logInfo("ForceExplosion called 4 !!!!!!!!!!!!");
     }

@@ -12,6 +12,9 @@ namespace arkon {
 /// A pooled flying part: it spins until it lands, fades and goes back to its pool.
 class JointLife : public engine::Component, public IActivable {
 public:
+    /// Of the solid parts, which an explosion nearby can push.
+    static constexpr std::string_view kPartTag = "HeadArmLegs";
+
     float time = 5;  ///< Seconds that it is out.
     bool rotate = true;
     engine::Ref<engine::Template> detonator;  ///< Left where it ends.

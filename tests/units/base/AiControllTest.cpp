@@ -1,5 +1,8 @@
 #include "../ProvingGround.h"
+#include "battle/effects/Activator.h"
 #include "battle/effects/IceExplosion.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "units/base/SelfDestruction.h"
 #include "units/infantry/Infantry.h"
@@ -58,7 +61,9 @@ TEST_F(EnemyBase, FreezesStillAndThawsAtFullPaceAfterTheLastFrost) {
 }
 
 TEST_F(EnemyBase, DiesInItsDeathViewOrElseInThreeParts) {
-    const auto partsOut = [] { return std::ranges::count_if(all<JointLife>(), [](const auto& part) { return part->rotate; }); };
+    const auto partsOut = [] {
+        return std::ranges::count_if(all<JointLife>(), [](const auto& part) { return part->rotate; });
+    };
     const Unit flung = put({-100, 200});
     flung->chanceToFlyAway = 1;
     flung->DieAnimation(true);
@@ -74,6 +79,23 @@ TEST_F(EnemyBase, DiesInItsDeathViewOrElseInThreeParts) {
     play.run(6);
     EXPECT_EQ(partsOut(), 0);
     EXPECT_TRUE(all<UnitVandalFlyAway>().empty());
+}
+
+TEST_F(EnemyBase, PushesTheBodyPartsThatLieAgainstIt) {
+    const Unit unit = put();
+    unit->Stop();
+    unit->SetPosition({-100, 100, 300});
+    unit->object().get<engine::Collider>()->setEnabled(false);
+    const auto body = Activator::CreateObject("vandal", {0, 100, 0})->get<engine::Body>();
+    play.step(2);
+    body->object().setPosition(unit->Position() + glm::vec3(2, 0, 0));
+    body->setVelocity({});
+    play.step(2);
+    ASSERT_NEAR(body->velocity().x, 0, 0.01);
+
+    unit->ForceExplosion();
+    play.step(2);
+    EXPECT_GT(body->velocity().x, 1);
 }
 
 TEST_F(EnemyBase, ARenewedAuraKeepsItsViewAndLapsesFromTheRenewal) {
