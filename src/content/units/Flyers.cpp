@@ -11,6 +11,7 @@
 #include "content/effects/Hits.h"
 #include "content/effects/Layers.h"
 #include "content/effects/Lines.h"
+#include "content/effects/Loose.h"
 #include "content/units/MachineKit.h"
 #include "content/units/RemainsKit.h"
 #include "content/units/UnitKit.h"
@@ -22,6 +23,7 @@
 #include "units/machines/UnitHeli.h"
 #include "units/machines/UnitParachute.h"
 #include "units/machines/UnitRocketman.h"
+#include "units/remains/ExplodeOnDestroy.h"
 #include "units/remains/FlyUnitFallDeath.h"
 #include "units/remains/JetPackScript.h"
 #include "units/remains/RagDollScript.h"
@@ -78,10 +80,7 @@ Ref<Template> interception(std::string_view name, Color color) {
 }
 
 Ref<Template> rocketmanBlast() {
-    return templates().obtain("Effects/RocketmanBlast", [](SceneObject& root) {
-        addBlast(addRocketmanSpot(root, "Centre"));
-        makeLoose(root);
-    });
+    return looseEffect("Effects/RocketmanBlast", [](SceneObject& root) { addBlast(addRocketmanSpot(root, "Centre")); });
 }
 
 // The drone
@@ -186,7 +185,8 @@ void buildDrone(SceneObject& root) {
 
     drone.deathView = addFallingDrone(root);
     RagDollScript& wreck = addWreck(drone, "Drone", {30, 22, 50});
-    wreck.detonator = nullptr;
+    wreck.detonator = nullptr;  // Its blast is only for show.
+    wreck.object().add<ExplodeOnDestroy>().explosion = wreckBlast();
     wreck.object().setLocalPosition({0, 26, 0});  // Inside its ice, which forms above the drone.
 }
 

@@ -5,6 +5,7 @@
 #include "battle/level/EndsWithBattle.h"
 #include "content/effects/Blasts.h"
 #include "content/effects/Layers.h"
+#include "content/effects/Loose.h"
 #include "content/units/FootSoldiers.h"
 #include "content/units/RemainsKit.h"
 #include "content/weapons/Splashes.h"
@@ -30,12 +31,6 @@ HitLook hitLookOf(SceneObject& node) {
     const auto charged = Material::make(Shader::Lit, {}, rgb(0xb4d2f0));
     charged->emission = rgb(0x1c4a78);
     return {.renderer = renderer, .normalMaterial = renderer->sharedMaterial(), .hitMaterial = charged};
-}
-
-SceneObject& addDormant(SceneObject& parent, std::string name, glm::vec3 position) {
-    SceneObject& child = parent.addChild(std::move(name), position);
-    child.setActive(false);
-    return child;
 }
 
 RagDollScript& addWreck(AiControll& machine, std::string_view model, glm::vec3 size, glm::vec3 centre) {
@@ -64,17 +59,11 @@ SceneObject& fitShot(SceneObject& root, std::string_view model) {
 }
 
 Ref<Template> shotImpact() {
-    return templates().obtain("Effects/ShotImpact", [](SceneObject& root) {
-        addImpact(root, 1.2f);
-        makeLoose(root);
-    });
+    return looseEffect("Effects/ShotImpact", [](SceneObject& root) { addImpact(root, 1.2f); });
 }
 
 Ref<Template> wreckBlast() {
-    return templates().obtain("Effects/WreckBlast", [](SceneObject& root) {
-        addBlast(root);
-        makeLoose(root);
-    });
+    return looseEffect("Effects/WreckBlast", [](SceneObject& root) { addBlast(root); });
 }
 
 }  // namespace arkon::content

@@ -16,8 +16,6 @@ namespace arkon::content {
 
 /// For a mesh node of a model, which turns pale blue under a bolt.
 HitLook hitLookOf(engine::SceneObject& node);
-/// An inactive child, for what is switched on or let loose later.
-engine::SceneObject& addDormant(engine::SceneObject& parent, std::string name, glm::vec3 position = {});
 /// The rag doll of a machine: a stiff copy of its model in a box of `size`, which blows up where it lands.
 RagDollScript& addWreck(AiControll& machine, std::string_view model, glm::vec3 size, glm::vec3 centre = {});
 /// A plain soldier who rides unseen at `seat`.

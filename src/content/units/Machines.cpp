@@ -5,7 +5,9 @@
 #include "content/effects/Fire.h"
 #include "content/effects/Hits.h"
 #include "content/effects/Layers.h"
+#include "content/effects/Loose.h"
 #include "content/units/MachineKit.h"
+#include "content/units/RemainsKit.h"
 #include "content/units/UnitKit.h"
 #include "engine/particles/Lifetime.h"
 #include "engine/physics/Body.h"
@@ -66,10 +68,7 @@ ProjectileGenerator& addTankGun(SceneObject& muzzle) {
 }
 
 Ref<Template> stampDust() {
-    return templates().obtain("Effects/StampDust", [](SceneObject& root) {
-        addDustPuff(root, 0.8f);
-        makeLoose(root);
-    });
+    return looseEffect("Effects/StampDust", [](SceneObject& root) { addDustPuff(root, 0.8f); });
 }
 
 }  // namespace

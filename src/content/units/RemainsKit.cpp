@@ -25,13 +25,13 @@ constexpr float kFlyAwayMass = 11;
 constexpr float kFlyAwayDrag = 2.4f;
 constexpr float kFlyAwaySeconds = 2.5f;
 
-SceneObject& addHidden(SceneObject& parent, std::string name, glm::vec3 position = {}) {
+}  // namespace
+
+SceneObject& addDormant(SceneObject& parent, std::string name, glm::vec3 position) {
     SceneObject& child = parent.addChild(std::move(name), position);
     child.setActive(false);
     return child;
 }
-
-}  // namespace
 
 CharacterMover& addWalker(SceneObject& root, float radius, float height) {
     auto& capsule = root.add<CharacterMover>();
@@ -42,7 +42,7 @@ CharacterMover& addWalker(SceneObject& root, float radius, float height) {
 }
 
 RagDollScript& addHiddenRagDoll(SceneObject& parent, std::string_view model, RagDollCut cut) {
-    SceneObject& root = addHidden(parent, "RagDoll", kTrunk);
+    SceneObject& root = addDormant(parent, "RagDoll", kTrunk);
     SceneObject& figure = addModel(root, model);
     figure.setLocalPosition(-kTrunk);
     addHumanoidRagDoll(root, kDollMass, cut);
@@ -55,7 +55,7 @@ RagDollScript& addHiddenRagDoll(SceneObject& parent, std::string_view model, Rag
 }
 
 UnitVandalFlyAway& addFlyAwayBody(SceneObject& parent, std::string_view model) {
-    SceneObject& root = addHidden(parent, "FlyAway");
+    SceneObject& root = addDormant(parent, "FlyAway");
     addModel(root, model).get<ClipPlayer>()->defaultClip = "fallBack1";
 
     auto& body = root.add<Body>();

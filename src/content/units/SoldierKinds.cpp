@@ -5,7 +5,9 @@
 #include "content/effects/Hits.h"
 #include "content/effects/Layers.h"
 #include "content/effects/Lines.h"
+#include "content/effects/Loose.h"
 #include "content/units/MachineKit.h"
+#include "content/units/RemainsKit.h"
 #include "content/units/UnitKit.h"
 #include "content/weapons/Splashes.h"
 #include "engine/particles/Lifetime.h"
@@ -34,13 +36,6 @@ const Color kBladeColor = rgb(0xff4a78);
 
 void lightFuse(SceneObject& model) {
     Effect(model.child("Fuse"), "Sparks", 0.5f).flicker(looks::kFlash, 26, kSparkColor).sparkStream(22, 110);
-}
-
-Ref<Template> looseEffect(std::string_view path, const std::function<void(SceneObject&)>& addEffect) {
-    return templates().obtain(path, [addEffect](SceneObject& root) {
-        addEffect(root);
-        makeLoose(root);
-    });
 }
 
 void buildBullet(SceneObject& root) {

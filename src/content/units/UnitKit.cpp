@@ -7,6 +7,7 @@
 #include "content/effects/Electric.h"
 #include "content/effects/Hits.h"
 #include "content/effects/Layers.h"
+#include "content/effects/Loose.h"
 #include "content/units/RemainsKit.h"
 #include "core/Layers.h"
 #include "core/Tags.h"
@@ -82,10 +83,8 @@ SceneObject& fitInfantry(Infantry& soldier, const UnitBuild& build) {
     soldier.killSparks = killSparks();
     soldier.allowJediAuraBuff = true;
 
-    SceneObject& stars = soldier.object().addChild("Stun", kAboveFallenHead);
-    stars.setActive(false);
-    addStunStars(stars);
-    soldier.stunEffect = stars;
+    soldier.stunEffect = addDormant(soldier.object(), "Stun", kAboveFallenHead);
+    addStunStars(*soldier.stunEffect);
 
     addGrabDoll(soldier, build.model);
     soldier.deathView = addFlyAwayBody(soldier.object(), modelPath(build.model));
@@ -113,17 +112,11 @@ float scaleOf(std::string_view unitName) {
 }
 
 Ref<Template> meleeHit() {
-    return templates().obtain("Effects/MeleeHit", [](SceneObject& root) {
-        addMeleeHit(root.addChild("Blow", {0, 14, 0}));
-        makeLoose(root);
-    });
+    return looseEffect("Effects/MeleeHit", [](SceneObject& root) { addMeleeHit(root.addChild("Blow", {0, 14, 0})); });
 }
 
 Ref<Template> killSparks() {
-    return templates().obtain("Effects/KillSparks", [](SceneObject& root) {
-        addZap(root.addChild("Chest", kChest));
-        makeLoose(root);
-    });
+    return looseEffect("Effects/KillSparks", [](SceneObject& root) { addZap(root.addChild("Chest", kChest)); });
 }
 
 }  // namespace arkon::content

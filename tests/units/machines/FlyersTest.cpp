@@ -156,6 +156,19 @@ TEST_F(Flyers, AFrozenFlyerDiesAtOnceAndFallsInItsIce) {
     EXPECT_EQ(level().killsCount, 3);
 }
 
+TEST_F(Flyers, AThrownDronesWreckEndsInABlastUnlessTheFieldIsClearedFirst) {
+    for (const bool isCleared : {false, true}) {
+        const Unit drone = put({0, 400}, kDrone);
+        const auto wreck = drone->ragdoll;
+        ASSERT_TRUE(hurt::grab(drone));
+        hurt::drop(drone);
+        if (isCleared) Level::ClearLevelObjects();
+        play.runUntil([&] { return !wreck; }, 3);
+        EXPECT_EQ(!engine::sceneRoot().findChild("WreckBlast"), isCleared);
+        play.run(6);
+    }
+}
+
 // The helicopter
 
 TEST_F(Flyers, TheHelicopterLandsEveryShotAndThenEscapes) {
