@@ -37,7 +37,7 @@ inline constexpr UnitKind kUnitKinds[]{
     {"rocketman", "Units/Unit/UnitRocketmanNew"},
     {"drone", "Units/Unit/UnitWaspNew2"},
     {"helicopter", "Units/Unit/Helicopter"},
-    {"paratrooper", "Units/Unit/Paratrooper", false},  // The soldier that it lands does.
+    {"paratrooper", "Units/Unit/Paratrooper"},
 };
 
 }  // namespace harness

@@ -3,12 +3,22 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "battle/damage/SplashDamage.h"
-#include "battle/effects/CommonResources.h"
 #include "battle/level/SceneTag.h"
 #include "battle/tower/ArkonScript.h"
+#include "battle/weapons/WeaponChainLightning.h"
+#include "battle/weapons/WeaponForce.h"
+#include "battle/weapons/WeaponLaser.h"
+#include "battle/weapons/WeaponSphere.h"
+#include "content/weapons/Weapons.h"
+#include "engine/physics/Collider.h"
+#include "specials/items/WeaponToxicBomb.h"
+#include "specials/kinds/SpecialEarthQuake.h"
+#include "specials/kinds/SpecialFreeze.h"
+#include "specials/kinds/SpecialToxicBomb.h"
 #include "support/Hurting.h"
+#include "support/Specials.h"
 #include "support/UnitKinds.h"
+#include "units/infantry/UnitVandal.h"
 #include "units/remains/UpperBody.h"
 
 namespace {
@@ -21,52 +31,104 @@ constexpr float kLethal = 100000;
 struct Ordeal {
     std::string_view name;
     void (*inflict)(Harness& play, Unit unit);
+    bool sparesSome = false;  ///< It is sure to tell only on a foot soldier who is on the ground.
 };
 
-void holdBoltOn(Harness& play, Unit unit, double seconds) {
-    ArkonScript::instance->energy = ArkonScript::instance->maxEnergy;
-    if (unit) holdOn(play, unit->object(), seconds);
+/// Keeps a finger on it, with this weapon and a full charge.
+void aim(Harness& play, const Unit& unit, engine::Ref<WeaponArkonParent> weapon, double seconds) {
+    ArkonScript& tower = *ArkonScript::instance;
+    tower.lightningPreFab = std::move(weapon);
+    tower.energy = tower.maxEnergy;
+    holdOn(play, unit->object(), seconds);
 }
 
+/// The chain jumps to it from a bystander, who is gone again before anything can kill him.
+void throwChainAt(Harness& play, Unit unit) {
+    const Unit bystander = putUnit(kSoldier, {unit->Position().x + 100, unit->Position().z});
+    play.step();
+    content::chainLightning()->bolts = 1;
+    WeaponChainLightning::energySpawn = *WeaponChainLightning::needEnergyToSpawn;
+    aim(play, bystander, content::chainLightning(), 0.1);
+    bystander->object().destroy();
+    play.step();
+}
+
+void lobSphereAt(Harness& play, Unit unit) {
+    WeaponSphere& sphere = engine::instantiate(*content::sphere());
+    sphere.time = 0.1f;  // Too short a flight for anybody to get away.
+    sphere.ShootToTarget(unit->Position());
+    play.run(0.2);
+}
+
+/// A short-lived pool, with the unit `share` of its radius from the centre.
+void dropPoolBy(Harness& play, const Unit& unit, float share, float damage) {
+    const auto& special = dynamic_cast<SpecialToxicBomb&>(SpecialsLogic::At(SpecialsLogic::ToxicBomb));
+    WeaponToxicBomb& bomb = engine::instantiate(*special.weapon);
+    bomb.height = 0.1f * bomb.speed;
+    bomb.existTime = 0.3f;
+    bomb.damage = damage;
+    bomb.ShootToTarget({unit->Position().x + share * bomb.radius, 0, unit->Position().z});
+    play.run(0.3);
+}
+
+template <class Kind>
+Kind& readied(int index) {
+    SpecialsLogic::At(index).Reset();
+    return dynamic_cast<Kind&>(SpecialsLogic::At(index));
+}
+
+void freezeField(Harness& /*play*/, Unit /*unit*/) {
+    auto& frost = readied<SpecialFreeze>(SpecialsLogic::Freeze);
+    frost.freezeTime = 1.2f;
+    frost.UseSpecial();
+}
+
+void shakeField(Harness& play, Unit /*unit*/) {
+    auto& quake = readied<SpecialEarthQuake>(SpecialsLogic::EarthQuake);
+    quake.timeToExist = 1;
+    quake.UseSpecial();
+    play.run(1);
+}
+
+/// As a blast does it, which may leave it life enough for the specials to take it for alive.
+void setAlight(Harness& /*play*/, Unit unit) {
+    hurt::ignite(unit);
+    if (!unit->IsDead()) unit->SetLife(unit->lifeMax);
+}
+
+const Ordeal kWell{"well", [](Harness&, Unit) {}};
+
 const Ordeal kConditions[]{
-    {"well", [](Harness&, Unit) {}},
+    kWell,
     {"frozen", [](Harness&, Unit unit) { hurt::freeze(unit, 1); }},
     {"down", [](Harness&, Unit unit) { hurt::chainLink(unit, 1); }},
-    {"burning", [](Harness&, Unit unit) { hurt::ignite(unit); }},
+    {"burning", setAlight},
 };
 
 const Ordeal kWays[]{
-    {"a short bolt", [](Harness& play, Unit unit) { holdBoltOn(play, unit, 0.2); }},
-    {"a long bolt", [](Harness& play, Unit unit) { holdBoltOn(play, unit, 5); }},
-    {"a chain link", [](Harness&, Unit unit) { hurt::chainLink(unit, 5); }},
+    {"a short bolt", [](Harness& play, Unit unit) { aim(play, unit, content::lightning(), 0.2); }},
+    {"a long bolt", [](Harness& play, Unit unit) { aim(play, unit, content::lightning(), 5); }},
+    {"the chain", throwChainAt},
+    {"the laser", [](Harness& play, Unit unit) { aim(play, unit, content::laser(), 0.2); }},
+    {"the grab", [](Harness& play, Unit unit) { aim(play, unit, content::force(), 0.3), play.step(2); }},
+    {"the sphere", lobSphereAt},
     {"a blow", [](Harness&, Unit unit) { hurt::hit(unit, 5); }},
-    {"the laser", [](Harness&, Unit unit) { hurt::laser(unit), hurt::laser(unit); }},
-    {"the sphere",
-     [](Harness&, Unit unit) {
-         if (unit)
-             engine::instantiate(*CommonResources::instance->splashSphereLightning).DoDamage(40, 80, unit->Position());
-     }},
     {"a near blast", [](Harness&, Unit unit) { hurt::blast(unit, 0.2f, kLethal); }},
     {"a middling blast", [](Harness&, Unit unit) { hurt::blast(unit, 0.6f, kLethal); }},
     {"a far blast", [](Harness&, Unit unit) { hurt::blast(unit, 0.9f, 100); }},
-    {"the middle of a pool", [](Harness&, Unit unit) { hurt::toxic(unit, 0, 5), hurt::toxic(unit, 0, 5); }},
-    {"the edge of a pool", [](Harness&, Unit unit) { hurt::toxic(unit, 0.95f, kLethal); }},
-    {"frost", [](Harness&, Unit unit) { hurt::freeze(unit, 1); }},
-    {"an earthquake",
-     [](Harness& play, Unit unit) {
-         hurt::beginQuake(unit);
-         play.run(0.5);
-         hurt::quakeTick(unit, 1);
-         play.run(0.5);
-         hurt::endQuake(unit);
-     }},
-    {"the grab",
-     [](Harness& play, Unit unit) {
-         if (!hurt::grab(unit)) return;
-         play.run(0.3);
-         hurt::drop(unit);
-     }},
+    {"the middle of a pool", [](Harness& play, Unit unit) { dropPoolBy(play, unit, 0, 40); }, true},
+    {"the edge of a pool", [](Harness& play, Unit unit) { dropPoolBy(play, unit, 0.95f, kLethal); }, true},
+    {"frost", freezeField},
+    {"an earthquake", shakeField, true},
 };
+
+bool isOnFoot(const Unit& unit) {
+    return unit.as<UnitVandal>() && unit->Position().y <= unit->HeightSpawn() + 1;
+}
+
+bool showsHarm(const Unit& unit) {
+    return !unit || unit->IsDead() || unit->IsFrozen() || unit->Life() < unit->lifeMax;
+}
 
 int objectCount() {
     int count = 0;
@@ -104,6 +166,7 @@ class EveryKind : public testing::TestWithParam<UnitKind> {};
 TEST_P(EveryKind, EndsOrFightsOnPaysOnceAndLeavesNothingHoweverItIsHurt) {
     Harness play(game({.frameRate = 30}));
     startProvingGround(play);
+    giveSpecials({SpecialsLogic::Freeze, SpecialsLogic::EarthQuake, SpecialsLogic::ToxicBomb});
     play.run(5);
     const int emptyField = objectCount();
     const auto kind = engine::templates().load(GetParam().path);
@@ -115,9 +178,13 @@ TEST_P(EveryKind, EndsOrFightsOnPaysOnceAndLeavesNothingHoweverItIsHurt) {
             const int kills = Level::instance->killsCount;
             const Unit unit = putUnit(*kind, {-60, 340});
             play.run(0.2);
+            // A rocket man can't be touched until he dives.
+            play.runUntil([&] { return unit->object().get<engine::Collider>()->enabled(); }, 10);
             condition.inflict(play, unit);
             play.run(0.3);
-            way.inflict(play, unit);
+            const bool mustTell = condition.name == kWell.name && (!way.sparesSome || isOnFoot(unit));
+            if (unit) way.inflict(play, unit);
+            EXPECT_TRUE(!mustTell || showsHarm(unit)) << "it missed";
 
             expectEndsOrFightsOn(play, unit);
             const auto isCleared = [&] {
@@ -143,7 +210,8 @@ TEST_P(EveryKind, LeftAloneHurtsTheTowerFromWhereItCanBeSeen) {
             const Unit unit = putUnit(GetParam().path, entry);
             glm::vec3 lastPlace = unit->Position();
             play.runUntil([&] {
-                if (unit) lastPlace = unit->Position();
+                const auto units = unitsOnField();  // Itself, or else the crew that it has left.
+                if (!units.empty()) lastPlace = units.front()->Position();
                 return towerDamage() > damage;
             });
             EXPECT_TRUE(AiControll::IsSeeByMainCamera(lastPlace));

@@ -6,6 +6,7 @@
 #include "support/Hurting.h"
 #include "support/UnitKinds.h"
 #include "units/infantry/UnitVandal.h"
+#include "units/machines/UnitRocketman.h"
 
 namespace {
 
@@ -27,10 +28,30 @@ glm::vec2 placeInGrid(int index, int columns) {
     return {150 - 125 * row, 100 + (column % 2 == 0 ? fromWall : -fromWall)};
 }
 
+/// Has a unit that is about to start face the wall and mark time, in plain sight and near the ground.
+void pose(const Unit& unit) {
+    constexpr float kHoverHeight = 45;
+    unit->speed = 1;
+    unit->distanceAttack = 0;
+    if (unit->flyable) unit->heightSpawn = kHoverHeight;
+    if (const auto man = unit.as<arkon::UnitRocketman>()) man->timeArrow = man->timeDrop = man->arrowSpeed = 0;
+
+    const glm::vec3 place{unit->Position().x, unit->heightSpawn, unit->Position().z};
+    unit->SetPosition(place);
+    unit->object().lookAt({place.x, place.y, 100});
+}
+
 void showLineUp(Harness& play) {
+    constexpr int kColumns = 6;
+    constexpr int kRowX[]{160, 40, -150};  // The flyers, in the last row, need room above them.
+    static_assert(std::size(kUnitKinds) <= kColumns * std::size(kRowX));
     openField(play);
-    int index = 0;
-    for (const UnitKind& kind : kUnitKinds) putUnit(kind.path, placeInGrid(index++, 6));
+    for (int index = 0; const UnitKind& kind : kUnitKinds) {
+        const int row = index / kColumns;
+        const int column = index++ % kColumns;
+        const int fromWall = 85 + column / 2 * (85 - 10 * row);
+        pose(putUnit(kind.path, {kRowX[row], 100 + (column % 2 == 0 ? fromWall : -fromWall)}));
+    }
     play.run(0.4);
 }
 
