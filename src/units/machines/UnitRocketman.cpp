@@ -157,8 +157,7 @@ void UnitRocketman::Froze(float /*time*/) {
     ice = frost::Encase(object(), kIceScale, viewRenderers);
 
     // The ice alone bursts: no blast, and no fireworks.
-    UIAnimation::DoCall(
-        *this, [this] { UnitTech::Burst(); }, kShatterDelay);
+    UIAnimation::DoCall(*this, [this] { UnitTech::Burst(); }, kShatterDelay);
 }
 
 void UnitRocketman::OnFreeze() {

@@ -54,8 +54,7 @@ void UnitTech::TakeCharge() {
         DamagedTaken();
         isDamaged = true;
         isControlled = false;
-        UIAnimation::DoCall(
-            *this, [this] { UnCharge(); }, damagedTime);
+        UIAnimation::DoCall(*this, [this] { UnCharge(); }, damagedTime);
     }
 }
 
@@ -83,8 +82,7 @@ void UnitTech::TakeSplashDamage(ISplashDealer& /*dealer*/) {
 
 void UnitTech::Delay(float time) {
     setEnabled(false);
-    UIAnimation::DoCall(
-        *this, [this] { setEnabled(true); }, time);
+    UIAnimation::DoCall(*this, [this] { setEnabled(true); }, time);
 }
 
 void UnitTech::TakeIgnite(IIgniteDealer& /*dealer*/) {

@@ -85,8 +85,7 @@ void UnitWasp::FlyToArkon() {
     Follow(MoveState::MoveToArkon, {.x = {{0, from.x}, {time, HoverX()}},
                                     .y = {{0, TopHeight()}, {time / 2, heightSpawn}, {time, from.y}},
                                     .z = {{0, from.z}, {time - kSettleTime, pastHover}, {time, HoverZ()}}});
-    UIAnimation::DoCall(
-        *this, [this] { ActionEnd(); }, time);
+    UIAnimation::DoCall(*this, [this] { ActionEnd(); }, time);
 }
 
 void UnitWasp::ActionEnd() {
@@ -187,8 +186,7 @@ void UnitWasp::Fall(float distBack) {
         hitSmokePS->setActive(true);
     };
     UIAnimation::DoCall(*this, land, kDropTime);
-    UIAnimation::DoCall(
-        *this, [this] { StartStandUp(); }, groundedTime);
+    UIAnimation::DoCall(*this, [this] { StartStandUp(); }, groundedTime);
 }
 
 void UnitWasp::StartStandUp() {
@@ -202,8 +200,7 @@ void UnitWasp::Stand() {
     Follow(MoveState::StandUp, {.x = {{0, from.x}},
                                 .y = {{0, from.y}, {flyUpTime / 2, 2 * heightSpawn}, {flyUpTime, TopHeight()}},
                                 .z = PacedCurve(from.z, HoverZ(), globalMoveTime)});
-    UIAnimation::DoCall(
-        *this, [this] { ActionEnd(); }, flyUpTime);
+    UIAnimation::DoCall(*this, [this] { ActionEnd(); }, flyUpTime);
 }
 
 // The end

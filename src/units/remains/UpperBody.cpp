@@ -139,8 +139,7 @@ void UpperBody::AttackAni() {
     if (!enabled()) return;  // Frozen or held.
     animations->setSpeed(attackName, animationSpeed);
     animations->crossFade(attackName);
-    UIAnimation::DoCall(
-        *this, [this] { Strike(); }, animations->length(attackName) / animationSpeed);
+    UIAnimation::DoCall(*this, [this] { Strike(); }, animations->length(attackName) / animationSpeed);
 }
 
 void UpperBody::Strike() {
@@ -148,8 +147,7 @@ void UpperBody::Strike() {
     state = State::Idle;
     if (!audioClips.empty()) SoundRK::PlayOnce(audioClips.front());
     if (psHit) engine::instantiate(*psHit, {.position = object().toWorld(kHitEffectPlace)});
-    UIAnimation::DoCall(
-        *this, [this] { AttackAni(); }, kRestBetweenBlows);
+    UIAnimation::DoCall(*this, [this] { AttackAni(); }, kRestBetweenBlows);
 }
 
 void UpperBody::MakeDamage(IDamageTaker& taker) {
