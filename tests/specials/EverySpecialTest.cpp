@@ -53,7 +53,7 @@ protected:
     void research() {
         finishBoot(play);
         setMoney(1e6f);
-        Level::instance->difficulty = Level::Difficulty::ADVANCED;  // Far enough on for every lock.
+        Level::instance->difficulty = Level::Difficulty::HARD;  // Far enough on for every lock.
         openUpgradeScreen(play, UpgradeMenuRK::Type::Active);
         tap(play, reachSpecialCell(play, index()) + "/ButtonUpgrade");
         play.runUntil([] { return tested().Check(); }, 120);

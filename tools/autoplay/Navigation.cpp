@@ -15,8 +15,8 @@ namespace {
 constexpr double kPatience = 120;  ///< Seconds, outside a battle.
 
 /// The buttons that lead toward the hub or on with the battle, best first.
-constexpr std::array<std::string_view, 7> kWaysOut{"NoButton",   "CloseButton", "ButtonCancel", "ResumeButton",
-                                                   "BackButton", "NextButton",  "Play"};
+constexpr std::array<std::string_view, 8> kWaysOut{"NoButton",     "CloseButton", "SkipButton", "ButtonCancel",
+                                                   "ResumeButton", "BackButton",  "NextButton", "Play"};
 
 /// A known way out, or else the only button there is.
 void tapWayOut(Session& session) {

@@ -19,17 +19,17 @@ namespace {
 
 /// How much the player will pay for a level of each of the tower's upgrades, against 1 for a level of a special.
 constexpr std::array<float, UpgradeMenuRK::kTileNames.size()> kAppetites{
-    1.5f,  // Life
+    1,     // Life
+    0.7f,  // Its regeneration
+    0.7f,  // Energy
     1,     // Its regeneration
-    1,     // Energy
-    1.5f,  // Its regeneration
-    2.5f,  // Power
+    1.5f,  // Power
     1,     // Sphere
-    1,     // More bolts
-    1.5f,  // Chain
+    0.7f,  // More bolts
+    1.2f,  // Chain
 };
 /// A new toy is worth this many levels of an old one.
-constexpr float kNovelty = 3;
+constexpr float kNovelty = 4;
 
 /// A card of the upgrade screen.
 struct Offer {

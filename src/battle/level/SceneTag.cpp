@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/damage/ILife.h"
 #include "core/Tags.h"
 
 namespace arkon {
@@ -20,6 +21,12 @@ SceneTag::Objects objectsThatAre(bool (engine::SceneObject::*test)() const, cons
         if (entry && (entry->object().*test)()) objects.emplace_back(entry->object());
     }
     return objects;
+}
+
+/// A unit gets its life when it starts, later in the frame of its release. Until then any scratch would kill it.
+bool isYetToStart(const engine::Ref<engine::SceneObject>& unit) {
+    const auto body = unit->get<ILife>();
+    return body && body->IsLive() && body->Life() == 0;
 }
 
 }  // namespace
@@ -46,7 +53,9 @@ void SceneTag::ClearAll() {
 }
 
 SceneTag::Objects SceneTag::FindActiveAiController() {
-    return objectsThatAre(&engine::SceneObject::activeInScene, aiControllers);
+    Objects units = objectsThatAre(&engine::SceneObject::activeInScene, aiControllers);
+    std::erase_if(units, isYetToStart);
+    return units;
 }
 
 SceneTag::Objects SceneTag::FindActiveWounded() {

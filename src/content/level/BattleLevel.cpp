@@ -15,15 +15,15 @@ namespace arkon::content {
 namespace {
 
 /// By absolute level: 1 to 20 are the normal difficulty, 21 to 40 the advanced and 41 to 60 the hard.
-/// A tablet's field is deeper and takes more fingers, so it gets a few more enemies, a little faster.
+/// A tablet's screen is narrower and shows an enemy later, so it gets slightly fewer, a little more slowly.
 void setCurves(Level& level) {
-    level.vandalsCount = {{1, 15}, {5, 28}, {10, 44}, {20, 72}, {40, 112}, {60, 150}};
-    level.spawnFreqCurveIphone = {{1, 2.6f}, {10, 2.1f}, {20, 1.7f}, {60, 1.1f}};
-    level.minFreqCurveIphone = {{1, 1.1f}, {10, 0.8f}, {20, 0.65f}, {60, 0.4f}};
+    level.vandalsCount = {{1, 18}, {5, 34}, {10, 58}, {20, 106}, {40, 152}, {60, 200}};
+    level.spawnFreqCurveIphone = {{1, 2.5f}, {5, 2.6f}, {10, 2.4f}, {20, 2}, {40, 1.7f}, {60, 1.5f}};
+    level.minFreqCurveIphone = {{1, 1.5f}, {10, 1}, {20, 0.8f}, {60, 0.5f}};
 
-    level.vandalsCountPad = {{1, 16}, {5, 30}, {10, 48}, {20, 80}, {40, 124}, {60, 165}};
-    level.spawnFreqCurve = {{1, 2.5f}, {10, 2}, {20, 1.6f}, {60, 1}};
-    level.minFreqCurve = {{1, 1}, {10, 0.75f}, {20, 0.6f}, {60, 0.35f}};
+    level.vandalsCountPad = {{1, 18}, {5, 33}, {10, 55}, {20, 100}, {40, 142}, {60, 184}};
+    level.spawnFreqCurve = {{1, 2.5f}, {5, 2.7f}, {10, 2.5f}, {20, 2.1f}, {40, 1.8f}, {60, 1.6f}};
+    level.minFreqCurve = {{1, 1.5f}, {10, 1.1f}, {20, 0.9f}, {60, 0.6f}};
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ void addFreeze(SpecialsLogic& logic, SceneObject& vfx) {
 void addMines(SpecialsLogic& logic) {
     auto& mines = addSpecial<SpecialMines>(logic, "Mines");
     mines.mine = ownedBy(mines, mine());
-    mines.damageAdd = 30;
+    mines.damageAdd = 100;
     mines.radiusAdd = 2;
 }
 

@@ -24,13 +24,18 @@ int unitsIn(const SpawnClock::Series& series) {
     return units;
 }
 
+int enemiesAt(const engine::Curve& counts, int absoluteLevel) {
+    return static_cast<int>(counts.evaluate(static_cast<float>(absoluteLevel)));
+}
+
 TEST(Level, BuildsEveryEnemyInAdvanceAndOffTheScreen) {
     for (const engine::Device& device : {engine::Device::phone(), engine::Device::tablet()}) {
         Harness play(game({.device = device}));
         startBattle(play, {.level = 10, .quiet = true});
         const Level& level = *Level::instance;
 
-        const int enemies = device.width == engine::Device::phone().width ? 44 : 48;
+        const int enemies =
+            enemiesAt(device.width == engine::Device::phone().width ? level.vandalsCount : level.vandalsCountPad, 10);
         EXPECT_EQ(SceneTag::LengthAi(), enemies);
         EXPECT_EQ(level.clock.countOfMonsters + unitsIn(level.clock.waves) + unitsIn(level.clock.groups), enemies);
         EXPECT_TRUE(unitsOnField().empty());
@@ -57,24 +62,34 @@ TEST(Level, TheLevelNumberPicksTheSceneryAndTheDifficultyCountsTowardTheCurves) 
         int number;
         Level::Difficulty difficulty;
         int location;
-        int enemies;
+        int absoluteLevel;
         bool hasWaves;
         bool isReplay;
     };
     using enum Level::Difficulty;
-    for (const Case& c : {Case{1, NORMAL, 0, 15, false, true}, Case{5, NORMAL, 1, 28, true, true},
-                          Case{10, NORMAL, 0, 44, true, false}, Case{20, HARD, 0, 150, true, false}}) {
+    for (const Case& c : {Case{1, NORMAL, 0, 1, false, true}, Case{5, NORMAL, 1, 5, true, true},
+                          Case{10, NORMAL, 0, 10, true, false}, Case{20, HARD, 0, 60, true, false}}) {
         SCOPED_TRACE(c.number);
         level.levelNumber = c.number;
         level.difficulty = c.difficulty;
         level.NextLevelGenerateSync(c.number);
         play.step();
 
-        EXPECT_EQ(SceneTag::LengthAi(), c.enemies);
+        EXPECT_EQ(SceneTag::LengthAi(), enemiesAt(level.vandalsCount, c.absoluteLevel));
         EXPECT_EQ(level.clock.waves.count > 0, c.hasWaves);
         EXPECT_EQ(level.replayLevel, c.isReplay);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(level.locations[i]->active(), i == c.location);
     }
+}
+
+TEST(SceneTag, AUnitCannotBeFoundBeforeItHasItsLife) {
+    Harness play(game());
+    startBattle(play, {.quiet = true});
+
+    putUnit(kSoldier, {0, 300});
+    EXPECT_TRUE(unitsOnField().empty());
+    play.step();
+    EXPECT_EQ(unitsOnField().size(), 1);
 }
 
 TEST(Level, TheTowerGetsANewModelEveryFifthUpgrade) {
@@ -174,7 +189,7 @@ TEST(AllEnemies, LoadsOnceAndCanStartABattleDirectly) {
     all.LoadingScreen({}, [&] { ++calls; }, AllEnemies::NeedToLoadType::Story);
     play.run(0.3);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(SceneTag::LengthAi(), 15);
+    EXPECT_EQ(SceneTag::LengthAi(), enemiesAt(Level::instance->vandalsCount, 1));
     EXPECT_TRUE(ArkonScript::instance->enabled());
 }
 

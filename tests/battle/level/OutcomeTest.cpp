@@ -39,7 +39,7 @@ TEST(Battle, IsWonByTouchAlone) {
     const Level& level = *Level::instance;
 
     ASSERT_TRUE(fightUntil(play, isWon));
-    EXPECT_EQ(level.killsCount + level.runAways, 15);
+    EXPECT_EQ(level.killsCount + level.runAways, level.clock.maxCountOfMonsters);
     EXPECT_GT(level.currentLevelScore, 0);
     EXPECT_GT(level.hits, 0);
     EXPECT_FALSE(ArkonScript::instance->enabled());

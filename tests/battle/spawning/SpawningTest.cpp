@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/level/AllEnemies.h"
+#include "battle/level/SceneTag.h"
 #include "battle/spawning/GroupGenerator.h"
 #include "battle/spawning/WaveGenerator.h"
 #include "battle/tower/ArkonScript.h"
@@ -55,7 +56,7 @@ TEST(SpawnClock, TicksOnceAnIntervalEvenInFramesOfNoTime) {
 
 TEST(Wave, CountsDownAtAnEdgeAndThenWalksInThere) {
     Harness play(game());
-    startBattle(play, {.level = 3, .quiet = true});
+    startBattle(play, {.level = 7, .quiet = true});
     const auto wave = Level::instance->clock.waves.spawners.back().as<WaveGenerator>();
     const int size = wave->Size();
 
@@ -69,8 +70,10 @@ TEST(Wave, CountsDownAtAnEdgeAndThenWalksInThere) {
 
     const glm::vec2 arrow = wave->arrow.Corner();
     const glm::vec2 screen = engine::device().size();
-    play.runUntil([&] { return !wave; }, 10);
-    ASSERT_EQ(std::ssize(unitsOnField()), size);
+    const int toCome = SceneTag::LengthAi();
+    play.runUntil([&] { return !wave; }, size);
+    ASSERT_EQ(std::ssize(unitsOnField()) + toCome - SceneTag::LengthAi(), size)
+        << "counting those that blew themselves up";
     const Unit last = unitsOnField().back();
     const glm::vec2 entry = screenPointOf(last->Position());
     EXPECT_TRUE(arrow.x == 0 ? entry.x < 0 : entry.x > screen.x);
@@ -79,7 +82,7 @@ TEST(Wave, CountsDownAtAnEdgeAndThenWalksInThere) {
 
 TEST(Group, ComesUnannouncedAndEndsEvenWhenEmpty) {
     Harness play(game());
-    startBattle(play, {.level = 5, .quiet = true});
+    startBattle(play, {.level = 7, .quiet = true});
     const auto group = Level::instance->clock.groups.spawners.back();
     const int size = group->Size();
     auto& empty = engine::instantiate(*AllEnemies::instance->group->get<GroupGenerator>());
@@ -87,14 +90,14 @@ TEST(Group, ComesUnannouncedAndEndsEvenWhenEmpty) {
 
     group->Activate();
     empty.Activate();
-    play.run(3);
+    play.run(0.6 * size);
     EXPECT_EQ(std::ssize(unitsOnField()), size);
     EXPECT_FALSE(engine::findWithTag(tags::kWave));
 }
 
 TEST(Wave, ABattleIsWonOnlyWhenItsWavesAndGroupsAreBeaten) {
     Harness play(game());
-    startBattle(play, {.level = 5});
+    startBattle(play, {.level = 7});
     const Level& level = *Level::instance;
     ASSERT_GT(level.clock.waves.count, 0);
     ASSERT_GT(level.clock.groups.count, 0);
