@@ -60,6 +60,7 @@ void Referee::watch() {
         backOnHubAt = engine::realTime();
         record.money = Level::instance->levelScore;
         record.earned = record.money - moneyBefore;
+        takePurchases();  // A special that was used up counts again when it is bought again.
     } else {
         followBattle();
     }
@@ -86,17 +87,19 @@ void Referee::beginBattle() {
     enemiesOnField.clear();
     record.level = level.levelNumber + level.DifficultyLevelAdd();
     record.startingLife = lifeShare();
-    notePurchases();
+    record.bought = takePurchases();
 }
 
-void Referee::notePurchases() {
+std::vector<std::string> Referee::takePurchases() {
+    std::vector<std::string> bought;
     for (const auto* table : {&UpgradeMenuRK::instance->passiveGrades, &UpgradeMenuRK::instance->activeGrades}) {
         for (const auto& upgrade : *table) {
             const int paid = upgrade->level + (upgrade->IsResearching() ? 1 : 0);
             const int before = std::exchange(paidLevels[upgrade->upgradeName], paid);
-            record.bought.insert(record.bought.end(), std::max(0, paid - before), upgrade->upgradeName);
+            bought.insert(bought.end(), std::max(0, paid - before), upgrade->upgradeName);
         }
     }
+    return bought;
 }
 
 void Referee::followBattle() {

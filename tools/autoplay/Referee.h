@@ -24,7 +24,8 @@ public:
 private:
     static void checkValues();
     void beginBattle();
-    void notePurchases();
+    /// Those since the last call.
+    std::vector<std::string> takePurchases();
     void followBattle();
     void noteNewcomers();
     void endBattle();

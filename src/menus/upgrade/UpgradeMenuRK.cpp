@@ -143,6 +143,8 @@ void UpgradeMenuRK::UpgradesTabPressed() {
 
 void UpgradeMenuRK::ShowTab(Type tab) {
     const bool specials = tab == Type::Active;
+    // A second finger may have opened the other tab's panel in this very frame.
+    (specials ? upgradeItemInfo : upgradeSpecialInfo)->Hide();
     upgradesGroup->setActive(!specials);
     upgradesTabLight->setActive(!specials);
     specialsGroup->setActive(specials && TextureSelector::IsPhone());

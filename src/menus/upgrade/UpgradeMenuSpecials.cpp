@@ -77,6 +77,7 @@ void UpgradeMenuRK::ResearchSpecial(int idx) {
 }
 
 void UpgradeMenuRK::ShowSpecialInfo(int idx) {
+    if (type != Type::Active) return;
     selected = currentIndexForItem = idx;
     upgradeSpecialInfo->Open(*activeGrades.at(idx), sprites.at(idx));
     UpdateSpecialInfo();

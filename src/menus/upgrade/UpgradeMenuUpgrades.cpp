@@ -44,6 +44,7 @@ void UpgradeMenuRK::Research(int idx) {
 }
 
 void UpgradeMenuRK::ShowUpgradeDetails(int idx) {
+    if (type == Type::Active) return;
     selected = currentIndexForItem = idx;
     upgradeItemInfo->Open(*passiveGrades.at(idx), upgradeItemsIconSprites.at(idx));
     UpdateUpgradeDetails();

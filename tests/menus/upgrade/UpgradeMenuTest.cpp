@@ -158,6 +158,21 @@ TEST_P(UpgradeScreen, ThePanelBuysWhatItShowsAndEveryOtherButtonFollowsTheMoney)
     EXPECT_TRUE(UpgradeMenuRK::CheckSpecialUpgradesAvaillable()) << "whatever the money";
 }
 
+TEST_P(UpgradeScreen, ACardAndTheOtherTabTappedAtOnceLeaveNoPanelBehind) {
+    openUpgradeScreen(play, Tab::Passive);
+    for (const int cardFinger : {0, 1}) {
+        tap(play, "UpgradeCanvas/UpgradesTab");
+        play.run(1);
+        const glm::vec2 card = centerOf("UpgradePower/Details");
+        const glm::vec2 tab = centerOf("UpgradeCanvas/SpecialsTab");
+        for (const int finger : {0, 1}) play.fingerDown(finger == cardFinger ? card : tab, finger);
+        engine::input().fingers().lift(0, cardFinger == 0 ? card : tab);
+        play.fingerUp(1);
+        play.run(1);
+        EXPECT_FALSE(isShowing("UpgradeInfo/CloseButton"));
+    }
+}
+
 TEST_P(UpgradeScreen, ASmallCountEnds) {
     setMoney(20);
     upgrade("upgradeLightning").price = 7;
