@@ -1,5 +1,7 @@
 #include "specials/Special.h"
 
+#include <algorithm>
+
 #include "battle/tower/ArkonScript.h"
 #include "core/save/Prefs.h"
 #include "core/settings/XMLTest.h"
@@ -34,7 +36,8 @@ void Special::DoLocalize() {
 }
 
 int Special::SavedLevel() const {
-    return Prefs::GetIntOr(SaveKey(), 0);
+    const int saved = Prefs::GetIntOr(SaveKey(), 0);
+    return saved > 0 ? std::min(saved, XMLTest::GetInt(SaveKey(), "MaxLevel")) : 0;
 }
 
 void Special::Reset() {

@@ -78,6 +78,10 @@ void Level::FindSpawnPos() {
 }
 
 void Level::ProfileLoad() {
+    // Nothing is sold on credit, so a debt means a damaged save.
+    for (const char* currency : {"playerScore", "playerZennars"}) {
+        if (Prefs::GetFloatOr(currency, 0) < 0) Prefs::SetFloat(currency, 0);
+    }
     levelNumber = levelAccess = std::max(1, std::min(Prefs::GetInt("playerLevel"), StatsLogic::LevelsCount()));
     levelScore = std::trunc(Prefs::GetFloat("playerScore"));
     levelZennars = Prefs::GetFloat("playerZennars");

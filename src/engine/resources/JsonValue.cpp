@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr int kMaxDepth = 64;
+
 JsonValue convert(const std::string& name, const nlohmann::json& json) {
     JsonValue value{.name = name, .isObject = json.is_object()};
     if (json.is_number()) value.number = json.get<double>();
@@ -26,8 +28,13 @@ const JsonValue& JsonValue::operator[](std::string_view memberName) const {
 }
 
 std::optional<JsonValue> JsonValue::parse(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    return json.is_discarded() ? std::nullopt : std::optional(convert({}, json));
+    bool tooDeep = false;
+    const auto keepShallow = [&tooDeep](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        return !tooDeep;
+    };
+    const auto json = nlohmann::json::parse(text, keepShallow, false);
+    return json.is_discarded() || tooDeep ? std::nullopt : std::optional(convert({}, json));
 }
 
 }  // namespace engine

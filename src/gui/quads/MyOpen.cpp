@@ -1,5 +1,7 @@
 #include "gui/quads/MyOpen.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/resources/JsonValue.h"
 #include "engine/resources/Resources.h"
@@ -10,8 +12,14 @@ namespace {
 using engine::JsonValue;
 using Frames = std::map<std::string, PackedFrame>;
 
+constexpr double kMostPixels = 1 << 20;
+
+bool isPixels(const JsonValue& value) {
+    return value.number && std::abs(*value.number) <= kMostPixels;
+}
+
 std::optional<glm::vec2> readPair(const JsonValue& first, const JsonValue& second) {
-    if (!first.number || !second.number) return std::nullopt;
+    if (!isPixels(first) || !isPixels(second)) return std::nullopt;
     return glm::vec2(*first.number, *second.number);
 }
 
@@ -19,7 +27,7 @@ std::optional<Frames> readFrames(const JsonValue& document) {
     const JsonValue& size = document["meta"]["size"];
     auto atlasSize = readPair(size["x"], size["y"]);
     if (!atlasSize) atlasSize = readPair(size["w"], size["h"]);
-    if (!atlasSize || atlasSize->x <= 0 || atlasSize->y <= 0 || !document["frames"].isObject) return std::nullopt;
+    if (!atlasSize || atlasSize->x < 1 || atlasSize->y < 1 || !document["frames"].isObject) return std::nullopt;
     engine::logInfo("Atlas  size = ({:.1f}, {:.1f})", atlasSize->x, atlasSize->y);
 
     Frames frames;
