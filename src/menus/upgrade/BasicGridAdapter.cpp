@@ -26,8 +26,8 @@ void MyGridItemViewsHolder::OnInfoItemClicked() const {
 }
 
 void BasicGridAdapter::RefreshSpecialUpgrades() {
-    std::vector<MyGridItemModel> models;
-    for (int i = 0; i < std::ssize(UpgradeMenuRK::instance->activeGrades); ++i) models.push_back({i});
+    std::vector<MyGridItemModel> models(UpgradeMenuRK::instance->activeGrades.size());
+    for (int i = 0; i < std::ssize(models); ++i) models[i] = {i};
     setItems(std::move(models));
     scrollTo(0);
     isUseIndexModificator = true;

@@ -73,7 +73,7 @@ void TimedLock::StopRestoreBonus() const {
 
 std::string TimedLock::Describe(const Remaining& left) const {
     const std::string seconds = fmt::format("{} {}", left.seconds, Word("seconds"));
-    const std::string minutes = fmt::format("{} {} {}", left.minutes, Word("minutes"), seconds);
+    std::string minutes = fmt::format("{} {} {}", left.minutes, Word("minutes"), seconds);
     if (left.hours > 0) return fmt::format("{} {} {}", left.hours, Word("hours"), minutes);
     if (left.minutes > 0) return minutes;
     return left.seconds > 0 ? seconds : "";
