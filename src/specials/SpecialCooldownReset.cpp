@@ -20,11 +20,17 @@ std::string_view BalanceKey(Moneta moneta) {
 
 SpecialCooldownReset::SpecialCooldownReset(Special& special) : special(special) {}
 
-float SpecialCooldownReset::ZennarsPrice() const { return special->zennarNullCooldown; }
+float SpecialCooldownReset::ZennarsPrice() const {
+    return special->zennarNullCooldown;
+}
 
-float SpecialCooldownReset::ScorePrice() const { return special->scoreNullCooldown; }
+float SpecialCooldownReset::ScorePrice() const {
+    return special->scoreNullCooldown;
+}
 
-std::string SpecialCooldownReset::ScoreText() const { return "$" + GUIMain::GetFormatValue(ScorePrice()) + "?"; }
+std::string SpecialCooldownReset::ScoreText() const {
+    return "$" + GUIMain::GetFormatValue(ScorePrice()) + "?";
+}
 
 std::string SpecialCooldownReset::ZennarsText() const {
     return GUIMain::GetFormatValue(ZennarsPrice()) + " " + Localization::GetCommonString("zennars") + "?";
@@ -43,8 +49,10 @@ void SpecialCooldownReset::BuyThis(Moneta moneta) {
 
     const float balance = Prefs::GetFloat(BalanceKey(moneta)) - Price(moneta);
     Prefs::SetFloat(BalanceKey(moneta), balance);
-    if (moneta == Moneta::Zennar) Level::instance->levelZennars = balance;
-    else Level::instance->levelScore = std::trunc(balance);
+    if (moneta == Moneta::Zennar)
+        Level::instance->levelZennars = balance;
+    else
+        Level::instance->levelScore = std::trunc(balance);
 }
 
 }  // namespace arkon

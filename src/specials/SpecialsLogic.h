@@ -16,7 +16,20 @@ namespace arkon {
 class SpecialsLogic : public engine::Component {
 public:
     /// The order of `specials`, which the saved hot slots and the upgrade screen's table share.
-    enum Index { AirStrike, AtomicBomb, EarthQuake, ElectroSputnik, ElectroWall, Freeze, Mines, Shield, Storm, ArkonLaser, TimeSlow, ToxicBomb };
+    enum Index {
+        AirStrike,
+        AtomicBomb,
+        EarthQuake,
+        ElectroSputnik,
+        ElectroWall,
+        Freeze,
+        Mines,
+        Shield,
+        Storm,
+        ArkonLaser,
+        TimeSlow,
+        ToxicBomb
+    };
 
     static constexpr int kSpecials = 12;
     static constexpr int kHotSlots = 6;

@@ -25,7 +25,9 @@ protected:
 
 inline const auto kBothDevices = testing::Bool();
 
-inline std::string deviceName(const testing::TestParamInfo<bool>& info) { return info.param ? "Phone" : "Tablet"; }
+inline std::string deviceName(const testing::TestParamInfo<bool>& info) {
+    return info.param ? "Phone" : "Tablet";
+}
 
 /// The current profile's value as a crash would leave it.
 inline std::string flushedValue(engine::MemoryStorage disk, std::string_view key) {

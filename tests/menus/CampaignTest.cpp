@@ -77,7 +77,8 @@ TEST_P(Campaign, WinRepairAndUpgradeAndItIsAllThereAtTheNextStart) {
 
     const auto hubTexts = [] {
         std::vector<std::string> texts;
-        for (const char* label : {"ProfileGroup/LevelLabel", "MoneyLabel", "LifeNum", "EnergyNum", "StatIcons/Power/Text"}) {
+        for (const char* label :
+             {"ProfileGroup/LevelLabel", "MoneyLabel", "LifeNum", "EnergyNum", "StatIcons/Power/Text"}) {
             texts.push_back(textOf(std::string("HubCanvas/") + label));
         }
         return texts;

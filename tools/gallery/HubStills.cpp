@@ -14,9 +14,10 @@ constexpr int kTallestTowerLevel = 40;
 constexpr double kSettle = 2.4;  ///< Seconds for the hub's opening animations.
 
 const harness::Progress kVeteran{
-    {"playerName", "Alexandra"}, {"playerLevel", "14"},      {"difficulty", "1"},          {"playerScore", "12840"},
-    {"arkonLife", "290"},        {"arkonEnergy", "162"},      {"upgradeArkonMaxLife", "6"},     {"upgradeArkonLifeRegen", "4"},
-    {"upgradeArkonMaxEnergy", "9"},   {"upgradeLightning", "12"},     {"upgradeMultiLightning", "1"}, {"optionsBlood", "0"},
+    {"playerName", "Alexandra"},  {"playerLevel", "14"},          {"difficulty", "1"},
+    {"playerScore", "12840"},     {"arkonLife", "290"},           {"arkonEnergy", "162"},
+    {"upgradeArkonMaxLife", "6"}, {"upgradeArkonLifeRegen", "4"}, {"upgradeArkonMaxEnergy", "9"},
+    {"upgradeLightning", "12"},   {"upgradeMultiLightning", "1"}, {"optionsBlood", "0"},
     {"optionsVibro", "0"},
 };
 

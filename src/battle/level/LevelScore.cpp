@@ -1,6 +1,6 @@
 #include "battle/level/Level.h"
-#include "specials/hud/ComboNew.h"
 #include "progression/results/StatsLogic.h"
+#include "specials/hud/ComboNew.h"
 
 // Points, money, combos and hits.
 namespace arkon {

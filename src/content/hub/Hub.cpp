@@ -36,7 +36,9 @@ constexpr float kBottomHeight = 214;
 constexpr glm::vec2 kPillSize{330, 84};
 
 /// A tablet's canvas is narrower.
-float byDevice(float phone, float tablet) { return onPhone() ? phone : tablet; }
+float byDevice(float phone, float tablet) {
+    return onPhone() ? phone : tablet;
+}
 
 void addBackdropCanvas(Hub& hub) {
     SceneObject& canvas = addCanvas(hub.object(), "HubBackdrop", order::kBackdrop);
@@ -49,7 +51,8 @@ void addBackdropCanvas(Hub& hub) {
 // The top row
 
 void addProfile(Hub& hub, SceneObject& canvas) {
-    Button& button = addImageButton(canvas, "ProfileGroup", at(Anchor::TopLeft, {kScreenMargin, kTopRow + 12}, {byDevice(560, 500), 156}));
+    Button& button = addImageButton(canvas, "ProfileGroup",
+                                    at(Anchor::TopLeft, {kScreenMargin, kTopRow + 12}, {byDevice(560, 500), 156}));
     button.onClick = {hub, &Hub::OnProfiles};
     addFeedback(button).pointerDownSize = 0.95f;
     SceneObject& group = button.object();
@@ -57,11 +60,13 @@ void addProfile(Hub& hub, SceneObject& canvas) {
     SceneObject& frame = addIcon(group, "Medallion", alongLeft(156), "Panels/medallion").object();
     addIcon(frame, "Portrait", stretched(Edges::all(22)), "Icons/profile");
     addLabel(group, "ProfileName", stretched({172, 22, 26, 74}), TextLook::Caption, {}, Anchor::Left).richText = false;
-    addLabel(group, "LevelLabel", stretched({172, 80, 26, 28}), TextLook::Number, {}, Anchor::Left).setColor(colors::kPower);
+    addLabel(group, "LevelLabel", stretched({172, 80, 26, 28}), TextLook::Number, {}, Anchor::Left)
+        .setColor(colors::kPower);
 }
 
 void addMoney(Hub& hub, SceneObject& row) {
-    SceneObject& pill = addImage(row, "MoneyPanel", at(Anchor::Right, {byDevice(-610, -560), 0}, kPillSize), "Panels/pill").object();
+    SceneObject& pill =
+        addImage(row, "MoneyPanel", at(Anchor::Right, {byDevice(-610, -560), 0}, kPillSize), "Panels/pill").object();
     addIcon(pill, "Coin", at(Anchor::Left, {-30, 0}, {112, 112}), "Icons/money");
     Label& label = addLabel(pill, "MoneyLabel", stretched({88, 8, 28, 8}), TextLook::Caption);
     label.setColor(colors::kMoney);
@@ -87,8 +92,13 @@ void addBattleEnergy(Hub& hub, SceneObject& row) {
 
     gauge.effectCamera = hub.towerDisplay->camera;
     ParticleSystem& glints = addLayer(*hub.towerDisplay->arkonScene, "UranusTextPS", looks::kTwinkle,
-                                      {.burst = 6, .speed = {10, 26}, .life = {0.4f, 0.7f}, .drag = 2, .size = {4, 8},
-                                       .growth = kShrink, .color = kSparkColor});
+                                      {.burst = 6,
+                                       .speed = {10, 26},
+                                       .life = {0.4f, 0.7f},
+                                       .drag = 2,
+                                       .size = {4, 8},
+                                       .growth = kShrink,
+                                       .color = kSparkColor});
     glints.autoPlay = false;
     glints.object().setLayer(layers::kUI);
     gauge.addUranusTextPS = glints;
@@ -99,7 +109,8 @@ void addTopRow(Hub& hub, SceneObject& canvas) {
     SceneObject& row = addGroup(canvas, "TopRow", alongTop(132, {.top = -kTopRow, .right = kScreenMargin}));
     addMoney(hub, row);
     addBattleEnergy(hub, row);
-    addIconButton(row, "OptionsButton", alongRight(132), ButtonColor::Blue, "Icons/options").onClick = {hub, &Hub::OnOptions};
+    addIconButton(row, "OptionsButton", alongRight(132), ButtonColor::Blue, "Icons/options").onClick = {
+        hub, &Hub::OnOptions};
 }
 
 // Beside the tower
@@ -109,7 +120,8 @@ void addLeftPanel(Hub& hub, SceneObject& canvas) {
     addImage(panel, "LeftBar", stretched());
     const auto addEntry = [&](const std::string& name, float y, int tab) {
         addImageButton(panel, name + "Button", centered({196, 196}, {-12, y})).onClick = {hub, &Hub::ArkonUpgrade, tab};
-        addLabel(panel, name + "TextLabel", centered({216, 48}, {-12, y - 108}), TextLook::Number).setColor(colors::kMoney);
+        addLabel(panel, name + "TextLabel", centered({216, 48}, {-12, y - 108}), TextLook::Number)
+            .setColor(colors::kMoney);
     };
     addEntry("Specials", 134, kSpecialsTab);
     addEntry("Upgrades", -110, kUpgradesTab);
@@ -154,7 +166,8 @@ RepairPanel::Gauge addGauge(SceneObject& parent, const Layout& layout, const Gau
     gauge.bar = addBar(card, look.name + "Bar", track, look.bar);
     gauge.number = addLabel(card, look.name + "Num", track, TextLook::Number);
     addIcon(card, "Emblem", at(Anchor::TopLeft, {20, -14}, {84, 84}), look.icon);
-    gauge.button = addButton(card, look.button, alongBottom(100, {.left = 24, .right = 24, .bottom = 16}), look.buttonColor);
+    gauge.button =
+        addButton(card, look.button, alongBottom(100, {.left = 24, .right = 24, .bottom = 16}), look.buttonColor);
     return gauge;
 }
 
@@ -163,21 +176,25 @@ void addTowerState(Hub& hub, SceneObject& bottom) {
     auto& panel = group.add<RepairPanel>();
     hub.repairPanel = panel;
     const glm::vec2 gap{16, 0};
-    panel.life = addGauge(group, inGrid(0, 2, 1, gap),
-                          {"Life", "RepairButton", "Icons/life", BarColor::Life, ButtonColor::Green, colors::kLife, "Ui/Repair"});
+    panel.life = addGauge(
+        group, inGrid(0, 2, 1, gap),
+        {"Life", "RepairButton", "Icons/life", BarColor::Life, ButtonColor::Green, colors::kLife, "Ui/Repair"});
     panel.life.button->onClick = {panel, &RepairPanel::ArkonRepair, 0};
-    panel.energy = addGauge(group, inGrid(1, 2, 1, gap),
-                            {"Energy", "RestoreButton", "Icons/energy", BarColor::Energy, ButtonColor::Blue, colors::kPower, "Ui/Refuel"});
+    panel.energy = addGauge(
+        group, inGrid(1, 2, 1, gap),
+        {"Energy", "RestoreButton", "Icons/energy", BarColor::Energy, ButtonColor::Blue, colors::kPower, "Ui/Refuel"});
     panel.energy.button->onClick = {panel, &RepairPanel::ArkonRefuel, 0};
 
-    Button& upgrades = addImageButton(group, "UpgradesButton", at(Anchor::Top, {0, 78}, {340, kSmallestTap}), "Panels/pill");
+    Button& upgrades =
+        addImageButton(group, "UpgradesButton", at(Anchor::Top, {0, 78}, {340, kSmallestTap}), "Panels/pill");
     upgrades.onClick = {hub, &Hub::ArkonUpgrade, kUpgradesTab};
     addIcon(upgrades.object(), "Icon", at(Anchor::Left, {-6, 4}, {84, 84}), "Icons/upgrade");
     addLabel(upgrades.object(), "UpgradesButtonlabel", stretched({80, 8, 30, 8}), TextLook::Number);
 }
 
 void addBottomRow(Hub& hub, SceneObject& canvas) {
-    SceneObject& bottom = addGroup(canvas, "BottomPanel", alongBottom(kBottomHeight, {kScreenMargin, 0, kScreenMargin, kBottomRow}));
+    SceneObject& bottom =
+        addGroup(canvas, "BottomPanel", alongBottom(kBottomHeight, {kScreenMargin, 0, kScreenMargin, kBottomRow}));
     addTowerState(hub, bottom);
 
     const float width = byDevice(460, 354);

@@ -53,9 +53,19 @@ Light& addSpotLight(SceneObject& stand) {
 /// Sparks of the tower's power that drift up from the knoll.
 void addMotes(SceneObject& stand) {
     addLayer(stand, "Motes", looks::kGlow,
-             {.duration = 1, .looping = true, .rate = 7, .shape = EmitterShape::Ring, .extent = {62, 0, 62}, .spread = {0, 14},
-              .speed = {8, 20}, .life = {3, 5}, .space = ParticleSpace::Local, .sway = 5, .size = {2.5f, 6},
-              .color = kPowerColor, .opacity = kFadeInOut});
+             {.duration = 1,
+              .looping = true,
+              .rate = 7,
+              .shape = EmitterShape::Ring,
+              .extent = {62, 0, 62},
+              .spread = {0, 14},
+              .speed = {8, 20},
+              .life = {3, 5},
+              .space = ParticleSpace::Local,
+              .sway = 5,
+              .size = {2.5f, 6},
+              .color = kPowerColor,
+              .opacity = kFadeInOut});
 }
 
 }  // namespace

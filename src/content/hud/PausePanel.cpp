@@ -28,7 +28,8 @@ void addTile(SceneObject& views, float pictureSide) {
 
     const float textLeft = pictureSide + 30;
     const float textSize = pictureSide * 0.27f;
-    Label& name = addLabel(card, "NameLabel", between({0, 0.42f}, {1, 1}, {textLeft, 16, 22, 0}), TextLook::Heading, "", Anchor::Left);
+    Label& name = addLabel(card, "NameLabel", between({0, 0.42f}, {1, 1}, {textLeft, 16, 22, 0}), TextLook::Heading, "",
+                           Anchor::Left);
     name.style.size = textSize;
     name.wraps = true;
 
@@ -40,7 +41,8 @@ void addTile(SceneObject& views, float pictureSide) {
     level.setColor(colors::kMoney);
 
     const float lockSide = pictureSide * 0.3f;
-    Label& access = addLabel(status, "AccessLabel", stretched({.left = lockSide + 6}), TextLook::Small, "", Anchor::Left);
+    Label& access =
+        addLabel(status, "AccessLabel", stretched({.left = lockSide + 6}), TextLook::Small, "", Anchor::Left);
     access.style.size = textSize * 0.75f;
     addIcon(access.object(), "Lock", at(Anchor::Left, {-lockSide - 8, 0}, glm::vec2(lockSide)), "Icons/lock");
 }
@@ -48,7 +50,8 @@ void addTile(SceneObject& views, float pictureSide) {
 SceneObject& addGrid(SceneObject& canvas) {
     SceneObject& group = addGroup(canvas, "SpecialsGroup", kWindow);
     auto& grid = addScrollView<Molvex::SpecialsGrid::SpecialsGridAdapter>(
-        group, "Grid", stretched({40, 76, 48, 36}), {.cellsPerLine = kColumns, .cellSize = {0, 236}, .spacing = {16, 12}, .padding = 22});
+        group, "Grid", stretched({40, 76, 48, 36}),
+        {.cellsPerLine = kColumns, .cellSize = {0, 236}, .spacing = {16, 12}, .padding = 22});
     addTile(addGroup(*grid.cellTemplate, "Views"), 200);
     return group;
 }
@@ -63,7 +66,9 @@ SceneObject& addPad(SceneObject& canvas) {
     return group;
 }
 
-Layout besideTheMiddle(float side) { return at(Anchor::Bottom, {side * (kButtonSize.x / 2 + 20), 24}, kButtonSize); }
+Layout besideTheMiddle(float side) {
+    return at(Anchor::Bottom, {side * (kButtonSize.x / 2 + 20), 24}, kButtonSize);
+}
 
 }  // namespace
 
@@ -84,14 +89,16 @@ void addPausePanel(LevelUIController& hud, SpecialsMenu3d& menu) {
     hud.specialsGroupPad = addPad(canvas);
     addGroup(canvas, "HintArrowPos", centered({0, 0}, {-500, 200}));
 
-    hud.levelLabel = addLabel(canvas, "LevelLabel", at(Anchor::Top, {0, -kTopBarHeight - 40}, {460, 80}), TextLook::Caption);
+    hud.levelLabel =
+        addLabel(canvas, "LevelLabel", at(Anchor::Top, {0, -kTopBarHeight - 40}, {460, 80}), TextLook::Caption);
 
     engine::Button& replay = addButton(canvas, "ReplayButton", besideTheMiddle(-1), ButtonColor::Blue);
     addFeedback(replay);
     replay.onClick = {menu, &SpecialsMenu3d::OnReplayButton};
     hud.replayButton = replay.object();
 
-    for (SceneObject* part : {&background, hud.specialsGroup.get(), hud.specialsGroupPad.get(), &hud.levelLabel->object(), &replay.object()}) {
+    for (SceneObject* part : {&background, hud.specialsGroup.get(), hud.specialsGroupPad.get(),
+                              &hud.levelLabel->object(), &replay.object()}) {
         part->setActive(false);
     }
 }

@@ -54,7 +54,8 @@ void addKillsAndPause(LevelUIController& hud, SceneObject& row) {
     hud.killsProgress = kills.bar;
     hud.killsProgressLabel = kills.number;
 
-    engine::Button& pause = addImageButton(row, "PauseButton", at(Anchor::Right, {-20, 0}, {144, 132}), "Buttons/blueButton");
+    engine::Button& pause =
+        addImageButton(row, "PauseButton", at(Anchor::Right, {-20, 0}, {144, 132}), "Buttons/blueButton");
     addFeedback(pause);
     addIcon(pause.object(), "Icon", at(Anchor::Top, {0, -12}, {68, 68}), "Icons/pause");
     hud.pauseLabel = addLabel(pause.object(), "Text", alongBottom(34, {16, 0, 16, 22}), TextLook::Number);

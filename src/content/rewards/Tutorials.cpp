@@ -45,7 +45,8 @@ SceneObject& addWindow(SceneObject& canvas, const std::string& title, const std:
 /// The tower strikes the soldier that a finger is on.
 void addFiringLesson(SceneObject& picture) {
     addIcon(picture, "Tower", centered({214, 300}, {-330, -4}), "Skins/defaultSkin");
-    addIcon(picture, "Enemy", centered({250, 250}, {250, -10})).sprite = uiSprite("NewStatsMenu/new/UnitsIcon/stickVandal");
+    addIcon(picture, "Enemy", centered({250, 250}, {250, -10})).sprite =
+        uiSprite("NewStatsMenu/new/UnitsIcon/stickVandal");
     addImage(picture, "Bolt", centered({640, 200}, {-40, 44}), "NewTransitionMenu/Tutorial/Bolt");
     auto& press =
         addIcon(picture, "Hand", centered({170, 170}, {300, -80}), "Icons/hand").object().add<BreathAnimation>();

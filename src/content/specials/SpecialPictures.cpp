@@ -1,8 +1,8 @@
 #include "content/specials/SpecialPictures.h"
 
-#include <fmt/format.h>
-
 #include <array>
+
+#include <fmt/format.h>
 
 #include "content/ui/Theme.h"
 
@@ -18,8 +18,12 @@ engine::Sprite picture(int index, std::string_view variant) {
 
 }  // namespace
 
-engine::Sprite specialPicture(int index) { return picture(index, ""); }
+engine::Sprite specialPicture(int index) {
+    return picture(index, "");
+}
 
-engine::Sprite coolingSpecialPicture(int index) { return picture(index, "Cooling"); }
+engine::Sprite coolingSpecialPicture(int index) {
+    return picture(index, "Cooling");
+}
 
 }  // namespace arkon::content

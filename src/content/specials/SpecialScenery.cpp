@@ -135,9 +135,48 @@ SpecialAura& addQuakeAura(SceneObject& parent) {
     constexpr glm::vec3 kReach{200, 0, 330};
     Effect effect(parent, "QuakeAura");
     effect.layer(kShockwave, ripples(0.55f, 1.1f, 120, 1000, withAlpha(kEarthColor, 0.5f)))
-        .layer(kCrack, {.duration = 1.6f, .looping = true, .burst = 6, .shape = EmitterShape::Box, .extent = kReach, .life = 3, .ground = ParticleGround::Mark, .facing = ParticleFacing::Flat, .size = {190, 290}, .angle = kAnyAngle, .growth = {{0, 0.3f}, {0.08f, 1}}, .color = kSootColor})
-        .layer(kSmoke, {.looping = true, .burst = 8, .rate = 14, .shape = EmitterShape::Box, .extent = kReach, .spread = {0, 30}, .speed = {25, 55}, .life = {0.9f, 1.4f}, .size = {45, 80}, .angle = {-30, 30}, .growth = kPuff, .color = withAlpha(kDustColor, 0.75f), .opacity = kFadeInOut})
-        .layer(kRock, {.looping = true, .burst = 16, .rate = 32, .shape = EmitterShape::Box, .extent = kReach, .spread = {0, 25}, .speed = {130, 250}, .life = 1.4f, .gravity = kGravity * 1.5f, .ground = ParticleGround::Bounce, .size = {16, 38}, .angle = kAnyAngle, .spin = {-220, 220}, .growth = {{0, 0.3f}, {0.08f, 1}, {0.85f, 1}, {1, 0}}, .color = kEarthColor, .otherColor = kDustColor, .opacity = {{0, 1}}});
+        .layer(kCrack, {.duration = 1.6f,
+                        .looping = true,
+                        .burst = 6,
+                        .shape = EmitterShape::Box,
+                        .extent = kReach,
+                        .life = 3,
+                        .ground = ParticleGround::Mark,
+                        .facing = ParticleFacing::Flat,
+                        .size = {190, 290},
+                        .angle = kAnyAngle,
+                        .growth = {{0, 0.3f}, {0.08f, 1}},
+                        .color = kSootColor})
+        .layer(kSmoke, {.looping = true,
+                        .burst = 8,
+                        .rate = 14,
+                        .shape = EmitterShape::Box,
+                        .extent = kReach,
+                        .spread = {0, 30},
+                        .speed = {25, 55},
+                        .life = {0.9f, 1.4f},
+                        .size = {45, 80},
+                        .angle = {-30, 30},
+                        .growth = kPuff,
+                        .color = withAlpha(kDustColor, 0.75f),
+                        .opacity = kFadeInOut})
+        .layer(kRock, {.looping = true,
+                       .burst = 16,
+                       .rate = 32,
+                       .shape = EmitterShape::Box,
+                       .extent = kReach,
+                       .spread = {0, 25},
+                       .speed = {130, 250},
+                       .life = 1.4f,
+                       .gravity = kGravity * 1.5f,
+                       .ground = ParticleGround::Bounce,
+                       .size = {16, 38},
+                       .angle = kAnyAngle,
+                       .spin = {-220, 220},
+                       .growth = {{0, 0.3f}, {0.08f, 1}, {0.85f, 1}, {1, 0}},
+                       .color = kEarthColor,
+                       .otherColor = kDustColor,
+                       .opacity = {{0, 1}}});
     return makeAura(effect);
 }
 
@@ -217,18 +256,18 @@ SpecialAura& addStormAura(SceneObject& parent) {
                       .angle = kAnyAngle,
                       .color = kArcColor})
         .layer(kSpark, {.looping = true,
-                                   .rate = 300,
-                                   .shape = EmitterShape::Box,
-                                   .extent = kField,
-                                   .offset = {0, 200, 40},
-                                   .direction = {0, -1, -0.25f},
-                                   .spread = 0,
-                                   .speed = {520, 640},
-                                   .life = 0.36f,
-                                   .facing = ParticleFacing::Velocity,
-                                   .size = 4,
-                                   .stretch = 0.07f,
-                                   .color = withAlpha(kArcColor, 0.35f)});
+                        .rate = 300,
+                        .shape = EmitterShape::Box,
+                        .extent = kField,
+                        .offset = {0, 200, 40},
+                        .direction = {0, -1, -0.25f},
+                        .spread = 0,
+                        .speed = {520, 640},
+                        .life = 0.36f,
+                        .facing = ParticleFacing::Velocity,
+                        .size = 4,
+                        .stretch = 0.07f,
+                        .color = withAlpha(kArcColor, 0.35f)});
     return makeAura(effect);
 }
 

@@ -20,7 +20,7 @@ struct UnitBuild {
     std::string_view model;  ///< Under "Models/Units/".
     float radius = 11;       ///< Of the capsule that touches and walls find; generous, for fingers.
     float height = 46;
-    float feet = 0;  ///< How far the model's lowest point is below its origin.
+    float feet = 0;     ///< How far the model's lowest point is below its origin.
     float shadow = 38;  ///< Across.
 };
 

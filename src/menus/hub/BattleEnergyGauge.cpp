@@ -1,12 +1,12 @@
 #include "menus/hub/BattleEnergyGauge.h"
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "gui/animations/BreathAnimation.h"
-#include "engine/canvas/Image.h"
-#include "engine/canvas/Label.h"
 #include "gui/menus/Elements.h"
 
 namespace arkon {
@@ -18,7 +18,9 @@ constexpr float kEffectDepth = 500;  ///< World units in front of the camera.
 
 }  // namespace
 
-void BattleEnergyGauge::AllowBattle(bool allowed) { SetButtonEnabled(*nextButton, allowed); }
+void BattleEnergyGauge::AllowBattle(bool allowed) {
+    SetButtonEnabled(*nextButton, allowed);
+}
 
 void BattleEnergyGauge::OfferRefill(bool offered) {
     SetButtonEnabled(*refillButton, offered);

@@ -5,9 +5,9 @@
 #include "core/settings/XMLTest.h"
 #include "engine/Log.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/ValueBar.h"
 #include "engine/tween/Tween.h"
-#include "engine/canvas/Label.h"
 #include "gui/menus/Elements.h"
 #include "gui/menus/YesNoWindow.h"
 #include "menus/hub/TransitionMenuRK2.h"
@@ -33,7 +33,9 @@ void Show(const RepairPanel::Gauge& gauge, const RestoreItem& item) {
     gauge.number->text = fmt::format("{}/{}", engine::toInt(item.Value()), engine::toInt(item.Maximum()));
 }
 
-bool IsOnOffer(const RestoreItem& item) { return item.IsBuyAble(Moneta::Score) == BuyResult::AllowToBuy && item.IsLacking(); }
+bool IsOnOffer(const RestoreItem& item) {
+    return item.IsBuyAble(Moneta::Score) == BuyResult::AllowToBuy && item.IsLacking();
+}
 
 }  // namespace
 
@@ -45,8 +47,10 @@ void RepairPanel::ReadPrices(const std::string& section) {
 void RepairPanel::Localize(std::string_view section) {
     const auto text = [&](std::string_view key) { return Localization::GetString(section, key); };
     const std::string zennars = Localization::GetCommonString("zennars");
-    arkonLife.words = {.description = text("repairArkon"), .unit = text("life"), .forString = text("for"), .zennarString = zennars};
-    arkonEnergy.words = {.description = text("refuelArkon"), .unit = text("energy"), .forString = text("for"), .zennarString = zennars};
+    arkonLife.words = {
+        .description = text("repairArkon"), .unit = text("life"), .forString = text("for"), .zennarString = zennars};
+    arkonEnergy.words = {
+        .description = text("refuelArkon"), .unit = text("energy"), .forString = text("for"), .zennarString = zennars};
     SetText(life.button->object(), "Text", text("repair"));
     SetText(energy.button->object(), "Text", text("refuel"));
 }
@@ -68,7 +72,9 @@ void RepairPanel::CheckRestoreButtons() {
     SetEnabled(energy, IsOnOffer(arkonEnergy), Change::Springy);
 }
 
-bool RepairPanel::OffersAnything() const { return life.button->interactable || energy.button->interactable; }
+bool RepairPanel::OffersAnything() const {
+    return life.button->interactable || energy.button->interactable;
+}
 
 void RepairPanel::SetEnabled(const Gauge& gauge, bool enabled, Change change) const {
     engine::SceneObject& button = gauge.button->object();
@@ -105,7 +111,8 @@ void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {
     TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
     // The first callback follows a refusal too, so the sound goes with the last, which only a purchase runs.
     const auto playClip = [](RepairPanel& /*panel*/, const AudioClip& clip) { SoundRK::PlayOnce(clip); };
-    PopoutZennarScoreRK::instance->Create({hub, &TransitionMenuRK2::RefreshMoney}, item, true, {*this, playClip, gauge.boughtClip});
+    PopoutZennarScoreRK::instance->Create({hub, &TransitionMenuRK2::RefreshMoney}, item, true,
+                                          {*this, playClip, gauge.boughtClip});
     YesNoWindow::instance->No.subscribe(hub, [&hub](int /*idx*/) { hub.CheckRestoreButtons(); });
 }
 

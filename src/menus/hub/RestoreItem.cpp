@@ -16,13 +16,19 @@ namespace {
 constexpr std::string_view kScoreKey = "playerScore";
 constexpr std::string_view kZennarsKey = "playerZennars";
 
-std::string Amount(float value) { return GUIMain::GetFormatValue(value); }
+std::string Amount(float value) {
+    return GUIMain::GetFormatValue(value);
+}
 
 }  // namespace
 
-float RestoreItem::Missing() const { return std::max(0.0f, Maximum() - Value()); }
+float RestoreItem::Missing() const {
+    return std::max(0.0f, Maximum() - Value());
+}
 
-void RestoreItem::LogCurrency(Moneta moneta) { engine::logInfo(" moneta = {}", moneta == Moneta::Score ? "Score" : "Zennar"); }
+void RestoreItem::LogCurrency(Moneta moneta) {
+    engine::logInfo(" moneta = {}", moneta == Moneta::Score ? "Score" : "Zennar");
+}
 
 BuyResult RestoreItem::IsBuyAble(Moneta moneta) const {
     const bool affordable = moneta == Moneta::Score
@@ -73,13 +79,21 @@ std::string RestoreItem::ScoreText() const {
     return fmt::format(" {} {} {}", Amount(balance / price.score), words.unit, forMoney(balance));
 }
 
-float ArkonLife::Value() const { return ArkonScript::instance->Life(); }
+float ArkonLife::Value() const {
+    return ArkonScript::instance->Life();
+}
 
-float ArkonLife::Maximum() const { return ArkonScript::instance->lifeMax; }
+float ArkonLife::Maximum() const {
+    return ArkonScript::instance->lifeMax;
+}
 
-void ArkonLife::SetValue(float value) { ArkonScript::instance->life = value; }
+void ArkonLife::SetValue(float value) {
+    ArkonScript::instance->life = value;
+}
 
-bool ArkonLife::IsLacking() const { return engine::toInt(Value()) < engine::toInt(Maximum()); }
+bool ArkonLife::IsLacking() const {
+    return engine::toInt(Value()) < engine::toInt(Maximum());
+}
 
 BuyResult ArkonLife::IsBuyAble(Moneta moneta) const {
     LogCurrency(moneta);
@@ -90,14 +104,21 @@ std::string ArkonLife::ZennarsText() const {
     const float balance = Level::instance->levelZennars;
     const float cost = BuyAble::GetZennarRound(Missing() * price.zennars);
     if (balance >= cost) return fmt::format(" {} {} ?", cost, words.zennarString);
-    return fmt::format("{} ${} {} {} ?", Amount(balance), words.zennarString, Amount(balance / price.zennars), words.unit);
+    return fmt::format("{} ${} {} {} ?", Amount(balance), words.zennarString, Amount(balance / price.zennars),
+                       words.unit);
 }
 
-float ArkonEnergy::Value() const { return ArkonScript::instance->energy; }
+float ArkonEnergy::Value() const {
+    return ArkonScript::instance->energy;
+}
 
-float ArkonEnergy::Maximum() const { return ArkonScript::instance->maxEnergy; }
+float ArkonEnergy::Maximum() const {
+    return ArkonScript::instance->maxEnergy;
+}
 
-void ArkonEnergy::SetValue(float value) { ArkonScript::instance->energy = value; }
+void ArkonEnergy::SetValue(float value) {
+    ArkonScript::instance->energy = value;
+}
 
 void ArkonEnergy::BuyThis(Moneta moneta) {
     LogCurrency(moneta);
@@ -108,7 +129,8 @@ std::string ArkonEnergy::ZennarsText() const {
     const float balance = Level::instance->levelZennars;
     const float cost = Missing() * price.zennars;
     if (balance >= cost) return fmt::format("{} {} ?", BuyAble::GetZennarRound(cost), words.zennarString);
-    return fmt::format(" {} {} {} {} ?", Amount(balance), words.zennarString, Amount(balance / price.zennars), words.unit);
+    return fmt::format(" {} {} {} {} ?", Amount(balance), words.zennarString, Amount(balance / price.zennars),
+                       words.unit);
 }
 
 }  // namespace arkon

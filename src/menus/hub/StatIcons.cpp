@@ -2,10 +2,10 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRect.h"
-#include "engine/platform/Device.h"
-#include "engine/tween/Tween.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/platform/Device.h"
+#include "engine/tween/Tween.h"
 #include "gui/menus/Elements.h"
 #include "menus/upgrade/UpgradeMenuRK.h"
 #include "progression/upgrades/Upgrade.h"
@@ -39,7 +39,9 @@ void StatIcons::RefreshStatsInfo() {
     }
     SetDepth(kStartDepth);
     engine::killTweens(*this);
-    engine::tweenValue(*this, kStartDepth, 0, kFlightSeconds, [this](float depth) { SetDepth(depth); }).ease(engine::Ease::OutQuint);
+    engine::tweenValue(*this, kStartDepth, 0, kFlightSeconds, [this](float depth) {
+        SetDepth(depth);
+    }).ease(engine::Ease::OutQuint);
 }
 
 /// A canvas is flat, so the perspective is made here.

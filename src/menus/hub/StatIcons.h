@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -10,7 +9,6 @@ namespace arkon {
 class StatIcons : public engine::Component {
 public:
     static inline const engine::Color statsInfoTextColor = engine::rgb(0x3160B0);
-
 
     /// Also has the icons fly in from behind the tower.
     void RefreshStatsInfo();

@@ -27,11 +27,15 @@ constexpr glm::vec3 kFaceTheCamera{0, -90, 0};  ///< The models are made for the
 
 constexpr std::string_view kMarker = "SourceCenter";
 
-float ModelScale() { return TextureSelector::IsPhone() ? TowerDisplay::kPhoneModelScale : TowerDisplay::kTabletModelScale; }
+float ModelScale() {
+    return TextureSelector::IsPhone() ? TowerDisplay::kPhoneModelScale : TowerDisplay::kTabletModelScale;
+}
 
 }  // namespace
 
-void TowerDisplay::onCreate() { stageScale = arkonScene->localScale(); }
+void TowerDisplay::onCreate() {
+    stageScale = arkonScene->localScale();
+}
 
 void TowerDisplay::ActivateArkonScene(bool value) {
     arkonScene->setActive(value);
@@ -46,7 +50,8 @@ void TowerDisplay::ActivateArkonScene(bool value) {
 void TowerDisplay::CreateArkonModel() {
     const int lifeLevel = Level::instance->arkonMaxLife->level;
     const int number = towerLayout::ModelNumber(lifeLevel, Level::instance->arkonPower->level);
-    engine::SceneObject& model = engine::instantiate(*engine::templates().load(fmt::format("Arkon/TowerLevel0{}New", number)));
+    engine::SceneObject& model =
+        engine::instantiate(*engine::templates().load(fmt::format("Arkon/TowerLevel0{}New", number)));
     // Only the copy: the battle makes its tower from the same template.
     model.setLayerOfTree(layers::kUI);
     model.setLocalScale(ModelScale());
@@ -74,7 +79,8 @@ void TowerDisplay::Frame(int modelNumber) {
     const float footing = engine::lerp(smallest.footing, tallest.footing, growth);
     engine::SceneObject& eye = camera->object();
     camera->orthographicSize = halfHeight;
-    eye.setPosition(arkonStagePosition->position() + eye.up() * halfHeight * (1 - 2 * footing) - eye.forward() * kCameraDistance);
+    eye.setPosition(arkonStagePosition->position() + eye.up() * halfHeight * (1 - 2 * footing) -
+                    eye.forward() * kCameraDistance);
 }
 
 void TowerDisplay::RemoveArkonFromScene() {

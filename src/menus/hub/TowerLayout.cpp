@@ -24,15 +24,23 @@ constexpr std::array kMarkerLift{ByTier{40, 40, 40, 35, 35, 90, 145, 145, 145},
                                  ByTier{30, 30, 25, 25, 25, 70, 135, 135, 135}};
 // clang-format on
 
-int Tier(int level) { return std::clamp(level / kLevelsPerModel, 0, kModels - 1); }
+int Tier(int level) {
+    return std::clamp(level / kLevelsPerModel, 0, kModels - 1);
+}
 
 }  // namespace
 
-int ModelNumber(int lifeLevel, int powerLevel) { return Tier(std::max(lifeLevel, powerLevel)) + 1; }
+int ModelNumber(int lifeLevel, int powerLevel) {
+    return Tier(std::max(lifeLevel, powerLevel)) + 1;
+}
 
-float ModelLift(int lifeLevel, bool isPhone) { return (isPhone ? kPhoneLift : kTabletLift)[Tier(lifeLevel)]; }
+float ModelLift(int lifeLevel, bool isPhone) {
+    return (isPhone ? kPhoneLift : kTabletLift)[Tier(lifeLevel)];
+}
 
-float MarkerLift(int lifeLevel, ScreenShape screen) { return kMarkerLift[static_cast<int>(screen)][Tier(lifeLevel)]; }
+float MarkerLift(int lifeLevel, ScreenShape screen) {
+    return kMarkerLift[static_cast<int>(screen)][Tier(lifeLevel)];
+}
 
 bool iPhoneXRatio(int aScreenWidth, int aScreenHeight) {
     return fmt::format("{:.2f}", static_cast<float>(aScreenWidth) / static_cast<float>(aScreenHeight)) == "2.16";

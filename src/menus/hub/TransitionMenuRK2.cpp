@@ -195,8 +195,7 @@ void TransitionMenuRK2::ShowButtonsTextAnimated() {
         hint->setColor(engine::withAlpha(specials.color(), 0));
     }
     Flash(specials);
-    UIAnimation::DoCall(
-        upgrades, [&upgrades] { Flash(upgrades); }, kSecondHintDelay);
+    UIAnimation::DoCall(upgrades, [&upgrades] { Flash(upgrades); }, kSecondHintDelay);
 }
 
 void TransitionMenuRK2::ShowHighlights() {

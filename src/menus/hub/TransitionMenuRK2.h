@@ -20,7 +20,8 @@ class StatIcons;
 class TowerDisplay;
 
 /// The hub: the screen between battles, from which every other screen and the next battle are reached.
-/// Its start is the game's boot sequence. The rest of the game talks to it alone, and it passes the work on to its parts.
+/// Its start is the game's boot sequence. The rest of the game talks to it alone, and it passes the work on to its
+/// parts.
 class TransitionMenuRK2 : public MenuParentNew, public setSettingsInterFace, public ILocalized {
 public:
     /// Chooses the prices of repair and refuel.

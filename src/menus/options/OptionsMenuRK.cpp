@@ -6,9 +6,9 @@
 #include "core/audio/SoundRK.h"
 #include "core/save/Prefs.h"
 #include "engine/Log.h"
-#include "engine/input/Input.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/input/Input.h"
 #include "gui/menus/BackIcon.h"
 #include "gui/menus/Elements.h"
 #include "menus/fader/BlackScreen.h"
@@ -37,7 +37,7 @@ constexpr std::string_view kSection = "OptionsMenu";
 const engine::Color kOnColor = engine::rgb(0xB2FFF6);
 const engine::Color kOffColor = engine::rgb(0x245EBD);
 constexpr glm::vec2 kCaptionShift{0.1f, 0.2f};  ///< Shares of the picture.
-constexpr float kOpeningFade = 1;  ///< Seconds.
+constexpr float kOpeningFade = 1;               ///< Seconds.
 constexpr float kClosingFade = 0.5f;
 
 void PlayOnlyMainTheme(float fade) {
@@ -140,9 +140,13 @@ void OptionsMenuRK::Back(int /*idx*/) {
     PlayOnlyMainTheme(kClosingFade);
 }
 
-void OptionsMenuRK::BackButtonTouchDown() { ShowBackPressed(*optionsMenuCanvas, true); }
+void OptionsMenuRK::BackButtonTouchDown() {
+    ShowBackPressed(*optionsMenuCanvas, true);
+}
 
-void OptionsMenuRK::BackButtonTouchUp() { ShowBackPressed(*optionsMenuCanvas, false); }
+void OptionsMenuRK::BackButtonTouchUp() {
+    ShowBackPressed(*optionsMenuCanvas, false);
+}
 
 engine::Rect OptionsMenuRK::GetTextPos(engine::Rect rect, bool up, bool left) {
     rect.x += ((left ? -kCaptionShift.x : kCaptionShift.x) - 0.5f) * rect.width;

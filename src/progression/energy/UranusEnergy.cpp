@@ -15,8 +15,12 @@ namespace {
 constexpr std::string_view kEnergySuffix = "UranusEnergy";
 constexpr std::string_view kStartSuffix = "UranusEnergyStartRestoreUranusTime";
 
-std::string energyKey() { return Prefs::GetString("playerName", "").append(kEnergySuffix); }
-std::string startKey() { return Prefs::GetString("playerName", "").append(kStartSuffix); }
+std::string energyKey() {
+    return Prefs::GetString("playerName", "").append(kEnergySuffix);
+}
+std::string startKey() {
+    return Prefs::GetString("playerName", "").append(kStartSuffix);
+}
 
 /// 0 when the start is missing or unreadable, or the clock has been set back past it.
 double secondsSinceSaved() {
@@ -147,7 +151,9 @@ void UranusEnergy::Hold(int energy) {
     heldKey = Prefs::KeyOf(energyKey(), Prefs::Num());
 }
 
-bool UranusEnergy::HoldsCurrentProfile() const { return heldKey == Prefs::KeyOf(energyKey(), Prefs::Num()); }
+bool UranusEnergy::HoldsCurrentProfile() const {
+    return heldKey == Prefs::KeyOf(energyKey(), Prefs::Num());
+}
 
 void UranusEnergy::Write(bool withUpdateTimeStart) const {
     if (withUpdateTimeStart) Prefs::SetString(startKey(), engine::formatDateTime(engine::now()));

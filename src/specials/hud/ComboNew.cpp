@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/canvas/TextMesh.h"
-#include "engine/render/Camera.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr float kFadeStep = 0.1f;  ///< Seconds.
 constexpr float kPulseStep = 0.05f;
 constexpr float kShiftPerScale = 2;  ///< World units to the left for each unit of growth.
-constexpr float kEdgeMargin = 8;  ///< World units.
+constexpr float kEdgeMargin = 8;     ///< World units.
 
 }  // namespace
 
@@ -30,7 +30,9 @@ void ComboNew::onStart() {
     }
 }
 
-void ComboNew::onUpdate() { object().moveLocal(engine::kUp * speed * engine::frameTime()); }
+void ComboNew::onUpdate() {
+    object().moveLocal(engine::kUp * speed * engine::frameTime());
+}
 
 void ComboNew::onLateUpdate() {
     // Many kills happen at the edge of the screen, where the text would be cut off.
@@ -38,7 +40,8 @@ void ComboNew::onLateUpdate() {
     if (!camera) return;
     const glm::vec3 right = camera->object().right();
     const float offCentre = glm::dot(object().position() - camera->object().position(), right);
-    const float room = std::max(camera->orthographicSize * camera->aspect() - kEdgeMargin - tm->worldSize().x / 2, 0.0f);
+    const float room =
+        std::max(camera->orthographicSize * camera->aspect() - kEdgeMargin - tm->worldSize().x / 2, 0.0f);
     tm->object().setPosition(object().position() + right * (std::clamp(offCentre, -room, room) - offCentre));
 }
 

@@ -19,9 +19,13 @@ namespace {
 constexpr float kRefreshSeconds = 3;
 constexpr float kSlideSeconds = 0.7f;
 
-const std::vector<SpecialHot>& Slots() { return SpecialsLogic::instance->hotsSpecials; }
+const std::vector<SpecialHot>& Slots() {
+    return SpecialsLogic::instance->hotsSpecials;
+}
 
-bool IsCooledDown(const SpecialHot& hot) { return hot.Chosen() && hot.SpecialItem()->percentage >= 1; }
+bool IsCooledDown(const SpecialHot& hot) {
+    return hot.Chosen() && hot.SpecialItem()->percentage >= 1;
+}
 
 }  // namespace
 
@@ -79,9 +83,13 @@ void LevelUIController::StopUpdateHotSpecials() {
     cancelCall(&LevelUIController::UpdateHotSpecials);
 }
 
-void LevelUIController::ShowHotSpecials() { Slide(*hotSpecialsGroup, true); }
+void LevelUIController::ShowHotSpecials() {
+    Slide(*hotSpecialsGroup, true);
+}
 
-void LevelUIController::HideHotSpecials() { Slide(*hotSpecialsGroup, false); }
+void LevelUIController::HideHotSpecials() {
+    Slide(*hotSpecialsGroup, false);
+}
 
 void LevelUIController::Slide(engine::SceneObject& group, bool intoSight) const {
     const engine::SceneObject& place = intoSight ? *hotSpecialsBottomPos : *hotSpecialsTopPos;
@@ -94,7 +102,9 @@ void LevelUIController::CancelHotkey() {
     currentSelected = kNoSelection;
 }
 
-SpecialProgress& LevelUIController::ProgressBar() const { return *specialProgressObject->get<SpecialProgress>(); }
+SpecialProgress& LevelUIController::ProgressBar() const {
+    return *specialProgressObject->get<SpecialProgress>();
+}
 
 int LevelUIController::GetSpecialIndex(std::string_view spName) {
     const auto& specials = SpecialsLogic::instance->specials;

@@ -23,22 +23,28 @@ constexpr float kPressSeconds = 0.1f;
 void ShowFreezeOverlay(bool shown) {
     const auto freeze = SpecialsLogic::instance->specials.at(SpecialsLogic::Freeze).as<SpecialFreeze>();
     if (!Level::instance->isFreezeSpecialWork) return;
-    if (shown) freeze->ShowFrozenFrame();
-    else freeze->HideFrozenFrame();
+    if (shown)
+        freeze->ShowFrozenFrame();
+    else
+        freeze->HideFrozenFrame();
 }
 
 }  // namespace
 
 void LevelUIController::Pause(int idx) {
-    if (SpecialsMenu3d::instance->create) ClosePanel();
-    else if (TakesOrders()) OpenPanel(idx != 0);
+    if (SpecialsMenu3d::instance->create)
+        ClosePanel();
+    else if (TakesOrders())
+        OpenPanel(idx != 0);
 }
 
 void LevelUIController::OpenPanel(bool fromApplicationPause) {
     GUIMain::SetPause();
     ActivateButtons();
-    if (fromApplicationPause) SpecialsMenu3d::instance->CreateResignActive();
-    else SpecialsMenu3d::instance->Create();
+    if (fromApplicationPause)
+        SpecialsMenu3d::instance->CreateResignActive();
+    else
+        SpecialsMenu3d::instance->Create();
     ShowPanel(true);
     UpdateSpecialsData();
 }
@@ -94,7 +100,9 @@ void LevelUIController::OnSelectSpecial(int idx) {
     });
 }
 
-engine::SceneObject& LevelUIController::PadCell(int idx) const { return specialsGroupPad->child(std::to_string(idx)); }
+engine::SceneObject& LevelUIController::PadCell(int idx) const {
+    return specialsGroupPad->child(std::to_string(idx));
+}
 
 void LevelUIController::ConnectPad() {
     for (int i = 0; i < SpecialsLogic::kSpecials; ++i) {

@@ -20,7 +20,8 @@ constexpr float kTextRight = 0.42f;
 
 }  // namespace
 
-MessagePlane& MessagePlane::Create(const engine::Rect& rect, std::string message, const TexturePtr& icon, float seconds) {
+MessagePlane& MessagePlane::Create(const engine::Rect& rect, std::string message, const TexturePtr& icon,
+                                   float seconds) {
     MessagePlaneMain& centre = *MessagePlaneMain::instance;
     auto& plane = GUIPlaneController::Create(rect, centre.background, true);
     plane.object().setParent(centre.object());
@@ -33,8 +34,9 @@ MessagePlane& MessagePlane::Create(const engine::Rect& rect, std::string message
     notice.AddText();
     centre.messages.emplace_back(notice);
 
-    UIAnimation::ScreenPositionTo(plane, {rect.x - kTravel * rect.width, rect.y}, seconds,
-                                  {.type = UIAnimation::GUIType::ShowAndHide, .end = {notice, &MessagePlane::RemoveSelf}});
+    UIAnimation::ScreenPositionTo(
+        plane, {rect.x - kTravel * rect.width, rect.y}, seconds,
+        {.type = UIAnimation::GUIType::ShowAndHide, .end = {notice, &MessagePlane::RemoveSelf}});
     return notice;
 }
 

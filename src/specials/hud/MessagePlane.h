@@ -17,7 +17,8 @@ class GUIPlaneController;
 class MessagePlane : public engine::Component {
 public:
     /// Starts in `rect` and lasts `seconds`, pause or not. `icon` may be null.
-    static MessagePlane& Create(const engine::Rect& rect, std::string message, const std::shared_ptr<engine::Texture>& icon, float seconds);
+    static MessagePlane& Create(const engine::Rect& rect, std::string message,
+                                const std::shared_ptr<engine::Texture>& icon, float seconds);
 
     const std::string& Info() const { return info; }
     engine::Ref<GUIPlaneController> Plane() const { return plane; }

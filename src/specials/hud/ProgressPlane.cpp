@@ -28,7 +28,8 @@ glm::vec2 SizeOnScreen(const engine::Texture& picture) {
 
 }  // namespace
 
-ProgressPlane::ProgressPlane(const Picture& bgTex, const Picture& bgProgressTex, const Picture& bar, const Picture& iconTex, float height) {
+ProgressPlane::ProgressPlane(const Picture& bgTex, const Picture& bgProgressTex, const Picture& bar,
+                             const Picture& iconTex, float height) {
     const glm::vec2 size = SizeOnScreen(*bgTex);
     const float middle = size.x / 2;
     back = GUIPlaneController::Create({middle, height, size.x, size.y}, bgTex, true);
@@ -46,7 +47,9 @@ ProgressPlane::ProgressPlane(const Picture& bgTex, const Picture& bgProgressTex,
     SetVal(1, 1);
 }
 
-void ProgressPlane::SetVal(float val, float max) const { progressBar->SetOffSet({0, GetOffSet(val, max, kFrames)}); }
+void ProgressPlane::SetVal(float val, float max) const {
+    progressBar->SetOffSet({0, GetOffSet(val, max, kFrames)});
+}
 
 float ProgressPlane::GetOffSet(float v, float vMax, float frames) {
     if (vMax == 0 || (v <= 0 && v < vMax)) return -1;
@@ -58,6 +61,8 @@ void ProgressPlane::Visible(bool vis) const {
     for (const auto& quad : {back, icon, bgProgress, progressBar}) quad->SetVisible(vis);
 }
 
-void ProgressPlane::RemoveSelf() const { back->Remove(); }
+void ProgressPlane::RemoveSelf() const {
+    back->Remove();
+}
 
 }  // namespace arkon

@@ -18,7 +18,8 @@ public:
     using Picture = std::shared_ptr<engine::Texture>;
 
     /// `height` is the y of its middle, in pixels from the top. Only `iconTex` may be null.
-    ProgressPlane(const Picture& bgTex, const Picture& bgProgressTex, const Picture& bar, const Picture& iconTex, float height);
+    ProgressPlane(const Picture& bgTex, const Picture& bgProgressTex, const Picture& bar, const Picture& iconTex,
+                  float height);
 
     void SetVal(float val, float max) const;
     /// The texture offset of the frame for `v` of `vMax`; -1, which is off the picture, for nothing.

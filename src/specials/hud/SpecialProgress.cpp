@@ -17,7 +17,8 @@ void SpecialProgress::StartProgress(const std::shared_ptr<engine::Texture>& icon
     ShowProgress();
 }
 
-void SpecialProgress::StartProgressWithRoutine(float specialTime, const std::shared_ptr<engine::Texture>& icon, std::string_view specialName) {
+void SpecialProgress::StartProgressWithRoutine(float specialTime, const std::shared_ptr<engine::Texture>& icon,
+                                               std::string_view specialName) {
     StartProgress(icon, specialName);
     startRoutine(RunDown(specialTime));
 }
@@ -41,14 +42,20 @@ void SpecialProgress::StopProgress(std::string_view specialName) {
     LevelUIController::instance->ShowHotSpecials();
 }
 
-void SpecialProgress::ShowProgress() { LevelUIController::instance->Slide(*progressGroup, true); }
+void SpecialProgress::ShowProgress() {
+    LevelUIController::instance->Slide(*progressGroup, true);
+}
 
-void SpecialProgress::HideProgress() { LevelUIController::instance->Slide(*progressGroup, false); }
+void SpecialProgress::HideProgress() {
+    LevelUIController::instance->Slide(*progressGroup, false);
+}
 
 void SpecialProgress::RefreshHotIcons() {
     progressGroup->child("Icon").get<engine::Image>()->setColor(engine::Color(125 / 255.0f));
 }
 
-engine::ValueBar& SpecialProgress::Bar() const { return *progressGroup->child("SpecialProgress").get<engine::ValueBar>(); }
+engine::ValueBar& SpecialProgress::Bar() const {
+    return *progressGroup->child("SpecialProgress").get<engine::ValueBar>();
+}
 
 }  // namespace arkon

@@ -25,7 +25,8 @@ public:
     /// Slides in, full, for the caller to feed.
     void StartProgress(const std::shared_ptr<engine::Texture>& icon, std::string_view specialName);
     /// Slides in and runs down over `specialTime` seconds of game time.
-    void StartProgressWithRoutine(float specialTime, const std::shared_ptr<engine::Texture>& icon, std::string_view specialName);
+    void StartProgressWithRoutine(float specialTime, const std::shared_ptr<engine::Texture>& icon,
+                                  std::string_view specialName);
     void UpdateProgress(const IProgressAble& iprogress, std::string_view specialName);
     /// Slides out and brings the hot buttons back.
     void StopProgress(std::string_view specialName);

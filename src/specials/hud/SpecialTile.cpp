@@ -42,12 +42,17 @@ void SpecialTile::Show(const Special& special, std::string level) const {
     blackFrameBar->setValue(engine::ValueBar::kFull - (special.bought ? PercentOf(special.percentage) : 0));
 }
 
-bool SpecialTile::IsUncovered() const { return blackFrameBar->value() == 0; }
+bool SpecialTile::IsUncovered() const {
+    return blackFrameBar->value() == 0;
+}
 
 void SpecialTile::PopIn(int turn) const {
     engine::killTweens(*views);
     views->setLocalScale(kEntryScale);
-    engine::tweenScale(*views, 1.0f, kEntrySeconds).ease(engine::Ease::OutBack).unscaled().delay(static_cast<float>(turn) * kSecondsPerTurn);
+    engine::tweenScale(*views, 1.0f, kEntrySeconds)
+        .ease(engine::Ease::OutBack)
+        .unscaled()
+        .delay(static_cast<float>(turn) * kSecondsPerTurn);
 }
 
 }  // namespace arkon

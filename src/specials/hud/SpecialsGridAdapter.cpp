@@ -61,7 +61,9 @@ void SpecialsGridAdapter::fillCell(MyGridItemViewsHolder& cell) {
 }
 
 glm::vec2 SpecialsGridAdapter::GetFirstSpecialPos() {
-    return LevelUIController::instance->levelUICanvas->child("HintArrowPos").get<engine::CanvasRect>()->anchoredPosition();
+    return LevelUIController::instance->levelUICanvas->child("HintArrowPos")
+        .get<engine::CanvasRect>()
+        ->anchoredPosition();
 }
 
 void SpecialsGridAdapter::OnItemClicked(const MyGridItemViewsHolder& vh) {

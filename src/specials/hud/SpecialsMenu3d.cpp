@@ -17,17 +17,23 @@ namespace arkon {
 
 namespace {
 
-LevelUIController& Hud() { return *LevelUIController::instance; }
+LevelUIController& Hud() {
+    return *LevelUIController::instance;
+}
 
-bool IsAiming() { return SpecialTouchManager::instance->isActivated; }
+bool IsAiming() {
+    return SpecialTouchManager::instance->isActivated;
+}
 
 }  // namespace
 
 void SpecialsMenu3d::Create() {
     if (!BeginCreate()) return;
     Hud().replayButton->get<engine::Image>()->sprite = blueButtonSprite;
-    if (resignActivePause) GUIMain::SetScreen(GUIMain::Screens::SpecialsMenu);
-    else GUIMain::SetScreenSettings(GUIMain::Screens::SpecialsMenu);
+    if (resignActivePause)
+        GUIMain::SetScreen(GUIMain::Screens::SpecialsMenu);
+    else
+        GUIMain::SetScreenSettings(GUIMain::Screens::SpecialsMenu);
     backgroundObject->setActive(true);
     EndCreate();
 }
@@ -81,8 +87,10 @@ void SpecialsMenu3d::SpecialSelect(int idx) {
 
 void SpecialsMenu3d::UseFromHotButton(int idx) {
     Special& special = SpecialsLogic::At(idx);
-    if (create) SpecialSelect(idx);
-    else if (Hud().TakesOrders() && special.CanBeUsed()) Use(special);
+    if (create)
+        SpecialSelect(idx);
+    else if (Hud().TakesOrders() && special.CanBeUsed())
+        Use(special);
 }
 
 void SpecialsMenu3d::Use(Special& special) {
@@ -123,7 +131,8 @@ void SpecialsMenu3d::CancelHotKey(int /*idx*/) {
 void SpecialsMenu3d::OnReplayButton() {
     DisableButtons();
     YesNoWindow& window = *YesNoWindow::instance;
-    window.Create({*this, &SpecialsMenu3d::OnReplayAccepted}, {*this, &SpecialsMenu3d::OnReplayDeclined}, warningString);
+    window.Create({*this, &SpecialsMenu3d::OnReplayAccepted}, {*this, &SpecialsMenu3d::OnReplayDeclined},
+                  warningString);
     window.ShowMessage();
     window.BlockCanvas(*Hud().levelUICanvas->get<engine::Canvas>());
 }
@@ -136,8 +145,12 @@ void SpecialsMenu3d::OnReplayAccepted(int) {
     MusicRK::StopAllMusicExcept("mainTheme", 1);
 }
 
-void SpecialsMenu3d::DisableButtons() { Hud().DisableButtons(); }
+void SpecialsMenu3d::DisableButtons() {
+    Hud().DisableButtons();
+}
 
-void SpecialsMenu3d::ActivateButtons() { Hud().ActivateButtons(); }
+void SpecialsMenu3d::ActivateButtons() {
+    Hud().ActivateButtons();
+}
 
 }  // namespace arkon

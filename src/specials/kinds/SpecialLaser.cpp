@@ -7,8 +7,8 @@
 #include "battle/weapons/WeaponChanger.h"
 #include "battle/world/LightController.h"
 #include "core/audio/SoundRK.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/Log.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace arkon {
 

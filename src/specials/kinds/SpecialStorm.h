@@ -13,8 +13,8 @@ class ArkonStormLightning;
 class SpecialStorm : public SpecialContinious {
 public:
     engine::Ref<engine::SceneObject> sphereEffect;  ///< A template, shown at the tower. It ends by itself.
-    engine::Ref<engine::SceneObject> hitEffect;  ///< A template, shown on each enemy.
-    int countOfHittedUnits = 0;                  ///< The most that one storm seizes.
+    engine::Ref<engine::SceneObject> hitEffect;     ///< A template, shown on each enemy.
+    int countOfHittedUnits = 0;                     ///< The most that one storm seizes.
 
     void setSettings(const std::string& name) override;
     void TurnOn() override;

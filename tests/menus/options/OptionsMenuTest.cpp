@@ -15,7 +15,9 @@ namespace {
 
 using namespace harness;
 
-bool showsOn(const std::string& group) { return isShowing("OptionsCanvas/" + group + "/On"); }
+bool showsOn(const std::string& group) {
+    return isShowing("OptionsCanvas/" + group + "/On");
+}
 
 class OptionsScreen : public OnBothDevices {
 protected:

@@ -110,7 +110,9 @@ TEST_F(HudTest, TheBarBelongsToTheSpecialThatStartedItLast) {
 
 TEST_F(HudTest, APauseHidesTheIntroAndHoldsItWhereItWas) {
     play.run(3);
-    const auto showsNumber = [] { return isShowing("LevelTextAnimated") && findElement("LevelTextAnimated")->get<engine::Label>()->enabled(); };
+    const auto showsNumber = [] {
+        return isShowing("LevelTextAnimated") && findElement("LevelTextAnimated")->get<engine::Label>()->enabled();
+    };
     hud().StartTimeline(23);
     play.run(0.8);
     EXPECT_EQ(textOf("LevelTextAnimated"), "<size=70%>Level<size=100%> 23");
@@ -141,14 +143,16 @@ TEST_F(HudTest, ADefeatStopsRunningSpecialsDarkensAndLeavesNothingOverTheHub) {
 
     play.runUntil([] { return TransitionMenuRK2::instance->create; }, 10);
     EXPECT_FALSE(hud().smokeEmberObject->active());
-    for (const char* part : {"HudCanvas/TopBar", "HudCanvas/BlackFrame", "defeat/Crest"}) EXPECT_FALSE(isShowing(part)) << part;
+    for (const char* part : {"HudCanvas/TopBar", "HudCanvas/BlackFrame", "defeat/Crest"})
+        EXPECT_FALSE(isShowing(part)) << part;
 }
 
 TEST_F(HudTest, NoticesStackSlideInAndLeaveEvenInAPause) {
     const MessagePlaneMain& centre = *MessagePlaneMain::instance;
     const auto screen = glm::vec2(engine::device().size());
     const auto rowOf = [&](const engine::Ref<MessagePlane>& notice) {
-        return static_cast<int>((notice->Plane()->ScreenPosition().y - TouchManager::instance->disableHeight) / centre.heightPlane);
+        return static_cast<int>((notice->Plane()->ScreenPosition().y - TouchManager::instance->disableHeight) /
+                                centre.heightPlane);
     };
     openPausePanel(play);
 

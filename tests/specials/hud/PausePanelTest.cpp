@@ -29,7 +29,9 @@ protected:
 
     static bool isOpen() { return SpecialsMenu3d::instance->create; }
     static int uses() { return ArkonScript::instance->usedSpecials; }
-    static int coverOf(int special) { return findElement(tileOf(special) + "/BlackBar")->get<engine::ValueBar>()->value(); }
+    static int coverOf(int special) {
+        return findElement(tileOf(special) + "/BlackBar")->get<engine::ValueBar>()->value();
+    }
     void leaveAndReturn() {
         play.pause();
         play.resume();
@@ -39,7 +41,8 @@ protected:
     Harness play{game({.device = GetParam() ? engine::Device::phone() : engine::Device::tablet()})};
 };
 
-INSTANTIATE_TEST_SUITE_P(, PausePanelTest, testing::Bool(), [](const auto& info) { return info.param ? "Phone" : "Tablet"; });
+INSTANTIATE_TEST_SUITE_P(, PausePanelTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Phone" : "Tablet"; });
 
 TEST_P(PausePanelTest, StopsTheBattleUntilItIsClosed) {
     for (const char* wayOut : {"TopBar/PauseButton", "ResumeButton"}) {

@@ -1,9 +1,8 @@
-#include "units/base/MyRunOver.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/CharacterMover.h"
 #include "support/Harness.h"
+#include "units/base/MyRunOver.h"
 
 namespace {
 
@@ -38,11 +37,13 @@ TEST(MyRunOver, GoesRoundAnObstacleToItsTarget) {
     MyRunOver& runner = addRunner();
     runner.Find(kGoal);
 
-    play.runUntil([&] {
-        const glm::vec3 place = runner.object().position();
-        EXPECT_FALSE(std::abs(place.x) < 29 && std::abs(place.z - 180) < 19) << "inside the rock";
-        return glm::distance(place, kGoal) < 10;
-    }, 12);
+    play.runUntil(
+        [&] {
+            const glm::vec3 place = runner.object().position();
+            EXPECT_FALSE(std::abs(place.x) < 29 && std::abs(place.z - 180) < 19) << "inside the rock";
+            return glm::distance(place, kGoal) < 10;
+        },
+        12);
 }
 
 TEST(MyRunOver, AfterAStopItHeadsForAPointWithoutLookingOut) {

@@ -16,7 +16,8 @@ class Remains : public ProvingGround {
 protected:
     /// With 100 it crawls to the wall; with 0 it flees.
     engine::Ref<UpperBody> putTorso(float z, float crawlPercent) {
-        const auto torso = engine::instantiate(*content::crawlingTorso(), {.position = glm::vec3(-100, 3, z)}).get<UpperBody>();
+        const auto torso =
+            engine::instantiate(*content::crawlingTorso(), {.position = glm::vec3(-100, 3, z)}).get<UpperBody>();
         torso->speed = 20;
         torso->damage = 1;
         torso->crawlPercent = crawlPercent;
@@ -57,7 +58,8 @@ TEST_F(Remains, ATorsoDiesOfATouchAndPaysNothing) {
 
 TEST_F(Remains, LegsRunOnOnlyIfTheyWereRunningAndThenFade) {
     for (const bool running : {false, true}) {
-        const auto legs = engine::instantiate(*content::runningLegs(), {.position = glm::vec3(-100, 1, 200)}).get<Legs>();
+        const auto legs =
+            engine::instantiate(*content::runningLegs(), {.position = glm::vec3(-100, 1, 200)}).get<Legs>();
         legs->speed = 50;
         const float run = running ? legs->speed * legs->ragDollRunTime : 0;
         const auto doll = legs->ragdoll;
