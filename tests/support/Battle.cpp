@@ -1,5 +1,6 @@
 #include "support/Battle.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/level/AllEnemies.h"

@@ -37,7 +37,7 @@ struct Ordeal {
 /// Keeps a finger on it, with this weapon and a full charge.
 void aim(Harness& play, const Unit& unit, engine::Ref<WeaponArkonParent> weapon, double seconds) {
     ArkonScript& tower = *ArkonScript::instance;
-    tower.lightningPreFab = std::move(weapon);
+    tower.lightningPreFab = weapon;
     tower.energy = tower.maxEnergy;
     holdOn(play, unit->object(), seconds);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/canvas/Button.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"

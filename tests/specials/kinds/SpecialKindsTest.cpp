@@ -1,4 +1,6 @@
 // The rules that are each special's own.
+#include <algorithm>
+
 #include "battle/effects/CommonResources.h"
 #include "battle/weapons/WeaponLaser.h"
 #include "battle/weapons/WeaponLightning.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "../ProvingGround.h"
 #include "battle/effects/Activator.h"
 #include "battle/effects/IceExplosion.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "../ProvingGround.h"
 #include "core/Layers.h"
 #include "core/Tags.h"
@@ -49,8 +51,10 @@ TEST_F(FootSoldier, IsThrownBackByLightningAndComesOnAgain) {
 }
 
 TEST_F(FootSoldier, BadlyHurtHeCrawlsOnOrRunsAwayUnpaid) {
+    constexpr int kCount = 12;
     std::vector<Unit> units;
-    for (int i = 0; i < 12; ++i) units.push_back(putUnit(kSoldier, {-200 + 10 * i, 280}));
+    units.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) units.push_back(putUnit(kSoldier, {-200 + 10 * i, 280}));
     play.step(20);
     for (const Unit& unit : units) hurt::chainLink(unit, 0.8f * unit->Life());
     play.run(3);
@@ -103,8 +107,10 @@ TEST_F(FootSoldier, FrozenUnderTheLaserHeOnlyShatters) {
 
 TEST_F(FootSoldier, TheLaserSparesAFewSoldiersButNoBrawler) {
     const auto survivorsOf = [&](std::string_view kind) {
+        constexpr int kCount = 120;
         std::vector<Unit> units;
-        for (int i = 0; i < 120; ++i) units.push_back(putUnit(kind, {-100, 340}));
+        units.reserve(kCount);
+        for (int i = 0; i < kCount; ++i) units.push_back(putUnit(kind, {-100, 340}));
         play.step(2);
         for (const Unit& unit : units) hurt::laser(unit);
         play.run(3.6);

@@ -53,7 +53,7 @@ TEST_F(Flyers, AnArrowOnHisSideCountsDownToTheRocketMan) {
         ASSERT_TRUE(meters());
         EXPECT_EQ(meters()->Text(), "19m");
         const auto arrow = meters()->object().getInParents<GUIPlaneController>();
-        EXPECT_EQ(arrow->ScreenPosition().x < engine::device().size().x / 2, left);
+        EXPECT_EQ(arrow->ScreenPosition().x < static_cast<float>(engine::device().size().x) / 2, left);
 
         play.runUntil([&] { return man->state != States::Fall || man->Position().x > field.xMax; });
         EXPECT_EQ(man->state, States::Searching);
