@@ -7,6 +7,7 @@
 
 #include "autoplay/Sight.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/input/Input.h"
 #include "support/CanvasProbe.h"
 
 namespace autoplay {
@@ -14,18 +15,26 @@ namespace {
 
 constexpr double kPatience = 120;  ///< Seconds, outside a battle.
 
+/// Where the game asks for a name it can't go on without: after the last profile is deleted.
+constexpr std::string_view kNameField = "YesNoCanvas/InputField";
+constexpr std::string_view kName = "Player";
+
 /// The buttons that lead toward the hub or on with the battle, best first.
 constexpr std::array<std::string_view, 8> kWaysOut{"NoButton",     "CloseButton", "SkipButton", "ButtonCancel",
                                                    "ResumeButton", "BackButton",  "NextButton", "Play"};
 
-/// A known way out, or else the only button there is.
+/// A known way out, or else the only button there is; with none, a name where one is asked for.
 void tapWayOut(Session& session) {
     const std::vector<SeenButton> buttons = buttonsInReach();
     for (const std::string_view name : kWaysOut) {
         const auto found = std::ranges::find(buttons, name, &SeenButton::name);
         if (found != buttons.end()) return session.tap(found->point);
     }
-    if (buttons.size() == 1) session.tap(buttons.front().point);
+    if (buttons.size() == 1) return session.tap(buttons.front().point);
+    if (buttons.empty() && session.tap(kNameField) && engine::input().textEntry()) {
+        engine::input().feedText(kName);
+        session.step();
+    }
 }
 
 std::string describeScreen() {

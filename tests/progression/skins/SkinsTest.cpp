@@ -3,6 +3,7 @@
 
 #include "battle/tower/ArkonScript.h"
 #include "battle/world/ArkonModelLoad.h"
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -147,6 +148,23 @@ TEST_P(Skins, ADamagedSaveGivesTheDefaultSkinAndAFullTower) {
         EXPECT_EQ(Prefs::GetFloat("arkonLife"), tower.lifeMax);
         EXPECT_EQ(tower.energy, tower.maxEnergy);
     }
+}
+
+TEST_P(Skins, AnOfferLeftWithItsScreenSellsNothing) {
+    openHub(play);
+    press("HubCanvas/SkinsButton");
+    play.tap(centerOf("SkinCanvas/blueSkin"));
+    // Both in one frame: the offer opens as the screen goes.
+    engine::input().fingers().press(0, centerOf("SkinCanvas/SetButton"));
+    engine::input().fingers().press(1, centerOf("SkinCanvas/BackButton"));
+    play.step();
+    engine::input().fingers().lift(0, centerOf("SkinCanvas/SetButton"));
+    engine::input().fingers().lift(1, centerOf("SkinCanvas/BackButton"));
+    play.run(1.2);
+    ASSERT_TRUE(isShowing("YesNoCanvas/YesButton"));
+    press("YesNoCanvas/YesButton");
+    EXPECT_EQ(Prefs::GetInt("blueSkin"), 0);
+    EXPECT_EQ(Prefs::GetInt("playerZennars"), 100);
 }
 
 }  // namespace
