@@ -23,16 +23,21 @@ constexpr float kRestoreCaptionsDelay = 0.2f;  ///< Seconds.
 }  // namespace
 
 void AdsManagerRK::onStart() {
-    const std::string_view gameId =
-        engine::device().platform == engine::Platform::IPhone ? "arkon-iphone" : "arkon-android";
+    gameId = engine::device().platform == engine::Platform::IPhone ? "arkon-iphone" : "arkon-android";
     service->initialize(gameId, isTestMode);
     service->listener = this;
+}
+
+void AdsManagerRK::DoLocalize() {
+    if (!BeginLocalize()) return;
+    noAdsError = Localization::GetString("AdsManager", "errorNoAdsVideo");
 }
 
 void AdsManagerRK::ShowRewardedVideo(Mode mode) {
     rewardMode = mode;
     MusicRK::StopAllMusic();
     SoundRK::ClearAllSounds();
+    DoLocalize();
     service->show(mySurfacingId);
 }
 
@@ -99,9 +104,9 @@ void AdsManagerRK::OnAdError(std::string_view message) {
     engine::logInfo("Video error: {}", message);
     MusicRK::PlayMusic("mainTheme");
 
+    DoLocalize();
     YesNoWindow& window = *YesNoWindow::instance;
-    window.CreateYesOnly({*this, &AdsManagerRK::DismissError},
-                         Localization::GetString("AdsManager", "errorNoAdsVideo"));
+    window.CreateYesOnly({*this, &AdsManagerRK::DismissError}, noAdsError);
     if (currentCanvas) window.BlockCanvas(*currentCanvas->get<engine::Canvas>());
     window.ShowMessage();
     window.SetYesText("Ok");

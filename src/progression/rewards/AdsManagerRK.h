@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/localization/ILocalized.h"
 #include "engine/platform/VideoService.h"
 #include "engine/scene/SceneObject.h"
 #include "progression/rewards/AwardManager.h"
@@ -9,11 +10,12 @@
 namespace arkon {
 
 /// Shows a video when a screen asks for one, and pays for it when it has been watched to the end.
-class AdsManagerRK : public engine::Component, public engine::VideoListener {
+class AdsManagerRK : public engine::Component, public engine::VideoListener, public ILocalized {
 public:
     static inline engine::Ref<AdsManagerRK> instance;
 
     engine::Ref<engine::VideoService> service;
+    std::string gameId;                   ///< The service's name for this game, on this platform.
     std::string mySurfacingId = "video";  ///< The placement that is shown.
     std::string mySurfacingRewardedId = "rewardedVideo";
     bool isTestMode = false;
@@ -33,6 +35,7 @@ public:
 
     void onCreate() override { instance = this; }
     void onStart() override;
+    void DoLocalize() override;
 
     void ShowRewardedVideo(AwardManager::Mode mode);
     void ShowInterstitialAd() const;
@@ -53,6 +56,7 @@ private:
     void DismissError(int idx);
 
     AwardManager::Mode rewardMode = AwardManager::Mode::rewardMoney;
+    std::string noAdsError;
 };
 
 }  // namespace arkon

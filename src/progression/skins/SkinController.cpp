@@ -1,6 +1,7 @@
 #include "progression/skins/SkinController.h"
 
 #include "core/device/TextureSelector.h"
+#include "core/localization/Localization.h"
 #include "core/save/Prefs.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/platform/Device.h"
@@ -42,8 +43,14 @@ GUIPlaneController& AddQuad(const GUIPlaneController& parent, const GUIPlaneCont
 }  // namespace
 
 SkinController::SkinController(SkinMenu& menu, SkinNames skin, engine::SceneObject& place, Pictures pictures,
-                               float zennarPrice)
-    : skin(skin), pictures(std::move(pictures)), item(*this, zennarPrice) {
+                               const Terms& terms)
+    : skin(skin),
+      pictures(std::move(pictures)),
+      terms(terms),
+      item(*this, terms.zennarPrice),
+      bought(SkinMenu::IsBought(skin)),
+      nameString(Localization::GetString("SkinMenu", SkinKey(skin))),
+      descString(Localization::GetString("SkinMenu", std::string(SkinKey(skin)) + "Desc")) {
     UIButtonPressAble& card =
         UIButtonPressAble::Create(QuadRect(place), nullptr, {menu, &SkinMenu::Select}, nullptr, true);
     card.SetIndex(static_cast<int>(skin));
@@ -55,7 +62,19 @@ SkinController::SkinController(SkinMenu& menu, SkinNames skin, engine::SceneObje
     skinText = Text3D::CreateText(QuadRect(place.child("Price")), "", menu.CurrentDeviceZennarFontSize());
     skinText->SetText(item.ZennarsText());
     skinText->SetMainColor(kZennarColor);
-    if (SkinMenu::IsBought(skin)) HidePrice();
+    if (bought) HidePrice();
+}
+
+glm::vec2 SkinController::ScreenPosition() const {
+    return skinButtons->ScreenPosition();
+}
+
+void SkinController::SetScreenPosition(glm::vec2 value) const {
+    skinButtons->SetScreenPosition(value);
+}
+
+bool SkinController::Enabled() const {
+    return skinButtons->Enabled();
 }
 
 void SkinController::SetEnabled(bool enabled) const {
@@ -91,8 +110,9 @@ void SkinController::DeHighlight() const {
     skinButtons->SetTex2d(pictures.backsTex[0]);
 }
 
-void SkinController::Buy() const {
+void SkinController::Buy() {
     HidePrice();
+    bought = true;
     Prefs::SetInt(SkinKey(skin), 1);
 }
 

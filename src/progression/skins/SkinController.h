@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -33,12 +34,29 @@ public:
         glm::vec2 upgradeBackTexSize, upgradeIconsTexSize;  ///< Pixels.
     };
 
+    /// What the balance says of a skin.
+    struct Terms {
+        float zennarPrice = 0;
+        float price = 0;
+        float scoreAdd = 0;
+        float zennarsAdd = 0;
+    };
+
     /// `place` is the card's rectangle, with the children "View", "Lock" and "Price".
-    SkinController(SkinMenu& menu, SkinNames skin, engine::SceneObject& place, Pictures pictures, float zennarPrice);
+    SkinController(SkinMenu& menu, SkinNames skin, engine::SceneObject& place, Pictures pictures, const Terms& terms);
     SkinController(const SkinController&) = delete;
     SkinController& operator=(const SkinController&) = delete;
 
     SkinBuyAble& Item() { return item; }
+    float Price() const { return terms.price; }
+    float ScoreAdd() const { return terms.scoreAdd; }
+    float ZennarsAdd() const { return terms.zennarsAdd; }
+    bool Bought() const { return bought; }
+    const std::string& Name() const { return nameString; }
+    const std::string& Description() const { return descString; }
+    glm::vec2 ScreenPosition() const;
+    void SetScreenPosition(glm::vec2 value) const;
+    bool Enabled() const;
     void SetEnabled(bool enabled) const;
 
     /// Once, for three or five entries of `upgradeIconsTex`.
@@ -48,7 +66,7 @@ public:
     void DeHighlight() const;
 
     /// Makes the skin the profile's.
-    void Buy() const;
+    void Buy();
     void Remove() const;
 
 private:
@@ -56,7 +74,10 @@ private:
 
     SkinNames skin;
     Pictures pictures;
+    Terms terms;
     SkinBuyAble item;
+    bool bought;
+    std::string nameString, descString;
 
     engine::Ref<UIButtonPressAble> skinButtons;  ///< The parent of the other quads.
     engine::Ref<GUIPlaneController> skinViews, skinLocks;

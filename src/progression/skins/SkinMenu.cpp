@@ -1,5 +1,7 @@
 #include "progression/skins/SkinMenu.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/save/Prefs.h"
@@ -40,10 +42,14 @@ void SkinMenu::setSettings(const std::string& name) {
         const std::string_view skin = SkinKey(static_cast<SkinNames>(i));
         engine::logInfo("tmp {}", skin);
         zennarPrices[i] = XMLTest::GetFloat(name, fmt::format("{}Zennar", skin));
+        prices[i] = XMLTest::GetFloat(name, fmt::format("{}Price", skin));
+        scoreAdd[i] = XMLTest::GetFloat(name, fmt::format("{}ScoreAdd", skin));
+        zennarsAdd[i] = XMLTest::GetFloat(name, fmt::format("{}ZennarsAdd", skin));
     }
 }
 
 void SkinMenu::Init() {
+    if (std::exchange(instance->init, true)) return;
     instance->skinUpgrades[0] = SkinUpgrade(kAllUpgrades, 0);
     for (int i = 1; i < SkinsCount; ++i) {
         instance->skinUpgrades[i] =

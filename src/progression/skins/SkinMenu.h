@@ -42,7 +42,7 @@ public:
 
     // The registry, which works with the screen closed.
 
-    /// Finds the upgrades of each skin's bonus.
+    /// Finds the upgrades of each skin's bonus, once.
     static void Init();
     /// From the profile. A number that is no skin's means the default skin.
     static void SetCurrentSkin();
@@ -80,7 +80,12 @@ private:
     void UpdateInfo() const;
 
     std::array<SkinUpgrade, SkinsCount> skinUpgrades;
+    bool init = false;
+    // From the balance, by skin. Only the Zennar price is asked for; the cards keep the rest.
     std::array<float, SkinsCount> zennarPrices{};
+    std::array<float, SkinsCount> prices{};
+    std::array<float, SkinsCount> scoreAdd{};
+    std::array<float, SkinsCount> zennarsAdd{};
 
     engine::Transient<std::vector<std::shared_ptr<SkinController>>> skinsControllers;
     int selected = 0;

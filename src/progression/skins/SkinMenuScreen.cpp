@@ -83,7 +83,11 @@ void SkinMenu::CreateCards() {
         const auto skin = static_cast<SkinNames>(i);
         pictures.view = load(fmt::format("/Skins/{}", SkinKey(skin)));
         skinsControllers->push_back(
-            std::make_shared<SkinController>(*this, skin, skinCanvas->child(SkinKey(skin)), pictures, zennarPrices[i]));
+            std::make_shared<SkinController>(*this, skin, skinCanvas->child(SkinKey(skin)), pictures,
+                                             SkinController::Terms{.zennarPrice = zennarPrices[i],
+                                                                   .price = prices[i],
+                                                                   .scoreAdd = scoreAdd[i],
+                                                                   .zennarsAdd = zennarsAdd[i]}));
         skinsControllers->back()->CreateIcons(BonusIcons(skin));
     }
 }
@@ -115,23 +119,24 @@ void SkinMenu::UpdateInfo() const {
     for (int i = 0; i < SkinsCount; ++i) {
         const auto skin = static_cast<SkinNames>(i);
         const bool worn = skin == *currentSkin;
+        const SkinController& controller = *skinsControllers->at(i);
         engine::SceneObject& card = skinCanvas->child(SkinKey(skin));
-        skinsControllers->at(i)->IconsUpdate(worn);
+        controller.IconsUpdate(worn);
         card.child("Worn").setActive(worn);
-        SetText(card, "Status", IsBought(skin) ? Text(worn ? "setCurrent" : "bought") : "");
+        SetText(card, "Status", controller.Bought() ? Text(worn ? "setCurrent" : "bought") : "");
         if (i != selected) continue;
 
-        SetText(*skinCanvas, "Info/Name", Text(SkinKey(skin)));
-        SetText(*skinCanvas, "Info/Description", Text(fmt::format("{}Desc", SkinKey(skin))));
+        SetText(*skinCanvas, "Info/Name", controller.Name());
+        SetText(*skinCanvas, "Info/Description", controller.Description());
         SetText(*skinCanvas, "SetButton",
-                IsBought(skin) ? Text(worn ? "setCurrent" : "setString") : Localization::GetCommonString("buy"));
+                controller.Bought() ? Text(worn ? "setCurrent" : "setString") : Localization::GetCommonString("buy"));
         SetButtonEnabled(Find<engine::Button>(*skinCanvas, "SetButton"), !worn);
     }
 }
 
 void SkinMenu::ResearchSet(int /*idx*/) {
     const auto skin = static_cast<SkinNames>(selected);
-    if (IsBought(skin)) {
+    if (skinsControllers->at(selected)->Bought()) {
         Wear(skin);
         UpdateInfo();
     } else {
