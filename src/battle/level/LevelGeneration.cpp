@@ -123,6 +123,7 @@ void Level::SetLevelParameters(int level) {
 
     clock.spawnFrequencyMax = SpawnFreqCurve().evaluate(at);
     clock.spawnFrequencyMin = MinFreqCurve().evaluate(at);
+    clock.DropTick();
     clock.RecalcFreqs();
 
     difficultyCurrentLevel = level;

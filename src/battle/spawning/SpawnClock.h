@@ -35,6 +35,8 @@ public:
     void RecalcFreqs();
     /// True when this frame is a tick.
     bool Advance(float seconds);
+    /// Forgets a tick that the last battle left due, so that a new battle waits out its interval first.
+    void DropTick() { tickDue = false; }
     void ReleaseSingle();
     /// Starts the wave and the group that are due. Once the singles are out, whatever remains is due.
     void StartSpawners();

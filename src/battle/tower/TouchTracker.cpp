@@ -46,7 +46,7 @@ void TouchTracker::Begin(glm::vec2 screenPoint, engine::Ref<WeaponArkonParent> w
 void TouchTracker::UpdateIt(glm::vec2 screenPoint) {
     if (!controllable || !lightning) return;
     if (const auto point = PointUnder(screenPoint)) lightning->ShootToTarget(*point);
-    isDirty = true;
+    isDirty = ArkonScript::instance->energy >= 0;  // A tower in debt fires no more.
 }
 
 void TouchTracker::End() {

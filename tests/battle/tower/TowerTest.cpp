@@ -4,6 +4,7 @@
 #include "battle/effects/Activator.h"
 #include "battle/tower/TouchManager.h"
 #include "battle/world/WallScript.h"
+#include "content/weapons/Weapons.h"
 #include "core/audio/SoundRK.h"
 #include "core/save/Prefs.h"
 #include "engine/platform/Device.h"
@@ -134,6 +135,22 @@ TEST(TouchManager, WithoutTheUpgradeANewFingerTakesOver) {
     EXPECT_EQ(Range::tower().lightningsCount, 1);
     EXPECT_EQ(first.channelEnds.size(), 1U);
     EXPECT_GT(second.Lost(), 0);
+}
+
+TEST(TouchManager, AShotEndsWhenTheTowerRunsIntoDebt) {
+    Range range;
+    Range::tower().lightningPreFab = content::laser();
+    const Dummy& dummy = range.dummy(kLeft);
+    range.fingerDown(Range::on(dummy));
+    range.step(2);
+    ASSERT_EQ(Range::shots().size(), 1U);
+    Range::tower().energy = -1;
+    range.step(2);
+    EXPECT_TRUE(Range::shots().empty());
+
+    Range::tower().energy = 100;
+    range.step(2);
+    EXPECT_TRUE(Range::shots().empty()) << "a finger that stays down fires no more";
 }
 
 TEST(TouchManager, TheRightButtonAndTheKeysFireToo) {
