@@ -1,5 +1,7 @@
 #include "units/machines/UnitRocketman.h"
 
+#include <algorithm>
+
 #include "battle/level/Level.h"
 #include "battle/tower/ArkonScript.h"
 #include "battle/world/CameraQuake.h"
@@ -25,6 +27,7 @@ constexpr Span kIceScale{1.7f, 2.5f};
 constexpr float kLeastSinkSpeed = 100;
 constexpr float kFrozenSpeedShare = 0.3f;
 constexpr float kShatterDelay = 0.5f;
+constexpr std::size_t kFireworksKinds = 3;  ///< Of `fireworksArr`, the first few take turns.
 
 }  // namespace
 
@@ -143,8 +146,8 @@ void UnitRocketman::Burst() {
                                   .rotation = object().rotation()};
     engine::instantiate(*explosionDirectionParticles, above);
     if (suicide || fireworksArr.empty()) return;
-    engine::instantiate(*fireworksArr[static_cast<std::size_t>(engine::looksRandom().index(fireworksArr.size()))],
-                        above);
+    const std::size_t kinds = std::min(fireworksArr.size(), kFireworksKinds);
+    engine::instantiate(*fireworksArr[static_cast<std::size_t>(engine::looksRandom().index(kinds))], above);
 }
 
 void UnitRocketman::Froze(float /*time*/) {

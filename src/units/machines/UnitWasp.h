@@ -48,6 +48,8 @@ public:
     void TakeForce(IForceDealer& dealer) override;
 
     // The clips' events
+    /// Opens the beam's attack, as the end of an approach does.
+    void PreAttack() { Attack(); }
     void StartLaserShoot();
     void ActivateJetFire() { jetFire->setActive(true); }
     void Stand();

@@ -31,6 +31,7 @@ void UnitGrenadeWeapon::onUpdate() {
 void UnitGrenadeWeapon::DoDamage() {
     Burst(CommonResources::instance->GetGrenadeSplash(), Position());
     SoundRK::PlayOnce(clip, SoundRK::kUnitVolume);
+    trailPS->stop();
 
     if (!launcher) return object().destroy();
     object().setParent(launcher->slot);
