@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "../ProvingGround.h"
 #include "core/Layers.h"
 #include "core/Tags.h"
@@ -50,6 +52,7 @@ TEST_F(FootSoldier, IsThrownBackByLightningAndComesOnAgain) {
 
 TEST_F(FootSoldier, BadlyHurtHeCrawlsOnOrRunsAwayUnpaid) {
     std::vector<Unit> units;
+    units.reserve(12);
     for (int i = 0; i < 12; ++i) units.push_back(putUnit(kSoldier, {-200 + 10 * i, 280}));
     play.step(20);
     for (const Unit& unit : units) hurt::chainLink(unit, 0.8f * unit->Life());
@@ -88,6 +91,21 @@ TEST_F(FootSoldier, RecoversFromAnEarthquakeWhateverHitsHimMeanwhile) {
     }
 }
 
+TEST_F(FootSoldier, FrozenWhileAQuakeHoldsHimDownHeThawsBeforeHeGetsUp) {
+    const Unit unit = put();
+    hurt::beginQuake(unit);
+    play.run(1);
+    hurt::freeze(unit, 1);
+    hurt::endQuake(unit);
+    play.run(2);
+    EXPECT_EQ(unit->state, States::Freeze);
+    EXPECT_FALSE(unit->enabled());
+
+    play.runUntil([&] { return unit->state == States::Searching; }, 3);
+    hurt::hit(unit, 1);
+    play.runUntil([&] { return unit->state == States::Searching; }, 5);
+}
+
 TEST_F(FootSoldier, FrozenUnderTheLaserHeOnlyShatters) {
     for (const std::string_view kind : {kSoldier, kBrawler}) {
         for (int i = 0; i < 8; ++i) {
@@ -104,6 +122,7 @@ TEST_F(FootSoldier, FrozenUnderTheLaserHeOnlyShatters) {
 TEST_F(FootSoldier, TheLaserSparesAFewSoldiersButNoBrawler) {
     const auto survivorsOf = [&](std::string_view kind) {
         std::vector<Unit> units;
+        units.reserve(120);
         for (int i = 0; i < 120; ++i) units.push_back(putUnit(kind, {-100, 340}));
         play.step(2);
         for (const Unit& unit : units) hurt::laser(unit);
