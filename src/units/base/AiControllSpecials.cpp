@@ -100,8 +100,9 @@ void AiControll::TakeEndEarthQuake(IEarthQuakeDealer& /*dealer*/) {
 }
 
 void AiControll::EndQuakeDelay() {
-    setEnabled(true);
     isEarthQuaked = false;
+    if (IsFrozen()) return;  // Frozen while it lay: the thaw gets it up.
+    setEnabled(true);
     BeginReSearch();
 }
 

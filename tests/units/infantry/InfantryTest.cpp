@@ -92,6 +92,21 @@ TEST_F(FootSoldier, RecoversFromAnEarthquakeWhateverHitsHimMeanwhile) {
     }
 }
 
+TEST_F(FootSoldier, FrozenWhileAQuakeHoldsHimDownHeThawsBeforeHeGetsUp) {
+    const Unit unit = put();
+    hurt::beginQuake(unit);
+    play.run(1);
+    hurt::freeze(unit, 1);
+    hurt::endQuake(unit);
+    play.run(2);
+    EXPECT_EQ(unit->state, States::Freeze);
+    EXPECT_FALSE(unit->enabled());
+
+    play.runUntil([&] { return unit->state == States::Searching; }, 3);
+    hurt::hit(unit, 1);
+    play.runUntil([&] { return unit->state == States::Searching; }, 5);
+}
+
 TEST_F(FootSoldier, FrozenUnderTheLaserHeOnlyShatters) {
     for (const std::string_view kind : {kSoldier, kBrawler}) {
         for (int i = 0; i < 8; ++i) {
