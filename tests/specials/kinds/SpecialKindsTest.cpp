@@ -3,12 +3,14 @@
 #include <array>
 
 #include "battle/effects/CommonResources.h"
+#include "battle/weapons/WeaponChanger.h"
 #include "battle/weapons/WeaponLaser.h"
 #include "battle/weapons/WeaponLightning.h"
 #include "battle/world/LightController.h"
 #include "battle/world/WallScript.h"
 #include "core/app/GUIMain.h"
 #include "core/settings/XMLTest.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "gui/quads/GUIPlaneController.h"
 #include "specials/SpecialsBattle.h"
@@ -235,6 +237,19 @@ TEST_F(SpecialKinds, TheLaserEndsAStormAndItsOwnEndTakesTheBeamFromAHeldFinger) 
     EXPECT_EQ(all<WeaponLaser>().size(), 1);
     play.run(special(ArkonLaser).timeToExist + 0.2);
     EXPECT_TRUE(all<WeaponLaser>().empty());
+}
+
+TEST_F(SpecialKinds, AStormThatEndsUnderTheLaserLeavesTheTowerToTheLaser) {
+    begin({ArkonLaser, Storm});
+    putDummy(kSoldier, {0, 380});
+    use(0);
+    useFromPanel(Storm);
+    play.runUntil([] { return !special(Storm).exist; }, 3);
+    play.step(2);
+    EXPECT_TRUE(special(ArkonLaser).exist);
+    EXPECT_TRUE(tower().specialWeaponActive);
+    EXPECT_EQ(tower().ArkonGlowEffect->sharedMaterial().get(),
+              WeaponChanger::instance->glowEffects[WeaponChanger::LaserGlow].get());
 }
 
 TEST_F(SpecialKinds, SlowedTimeThatEndsInAPauseDoesNotComeBack) {
