@@ -12,7 +12,7 @@ public:
     SpecialAirStrike() : SpecialMarked({0, 1, 1, 1}, {1, 0, 0, 1}, {2, 5}) {}
 
     engine::Ref<AirStrikeWeapon> weapon;  ///< A template.
-    int countOfShots = 0;
+    int countOfShots = 5;                 ///< Marks to place; the balance sets them.
 
     void setSettings(const std::string& name) override;
     void UseSpecial() override;

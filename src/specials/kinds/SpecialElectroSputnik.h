@@ -12,7 +12,7 @@ public:
     SpecialElectroSputnik() : SpecialMarked({0, 0, 1, 1}, {0, 0, 1, 1}, {2, 8}) {}
 
     engine::Ref<Impulse> item;  ///< A template.
-    int countOfShots = 0;
+    int countOfShots = 4;       ///< Marks to place; the balance sets them.
 
     void setSettings(const std::string& name) override;
     void UseSpecial() override;

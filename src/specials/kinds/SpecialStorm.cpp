@@ -95,7 +95,9 @@ void SpecialStorm::OnTurnOff() {
     if (audioSource) audioSource->object().destroy(kThunderLinger);
     if (sphereEffectObject) sphereEffectObject->destroy();
 
-    TakeOverGlow(level.isLaserSpecialWork ? WeaponChanger::LaserGlow : WeaponChanger::IdleGlow, false);
+    // A laser that runs on keeps the tower, or its glow would be the idle one again and its beams several.
+    const bool laser = level.isLaserSpecialWork;
+    TakeOverGlow(laser ? WeaponChanger::LaserGlow : WeaponChanger::IdleGlow, laser);
     RestoreFieldLight(kLightReturnSeconds);
 }
 

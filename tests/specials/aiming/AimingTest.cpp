@@ -70,6 +70,13 @@ TEST_F(Aiming, SlowedTimeOutlastsAnAim) {
     use(1);
     const float slowed = engine::timeScale();
     ASSERT_LT(slowed, 1);
+    use(0);
+    play.pause();  // Leaving the game gives the aim up for the panel.
+    play.resume();
+    play.step();
+    tap(play, "ResumeButton");
+    EXPECT_EQ(engine::timeScale(), slowed);
+
     openPausePanel(play);
     chooseInPanel(play, AirStrike);
     cancelAim(play);

@@ -1,13 +1,16 @@
 // The rules that are each special's own.
 #include <algorithm>
+#include <array>
 
 #include "battle/effects/CommonResources.h"
+#include "battle/weapons/WeaponChanger.h"
 #include "battle/weapons/WeaponLaser.h"
 #include "battle/weapons/WeaponLightning.h"
 #include "battle/world/LightController.h"
 #include "battle/world/WallScript.h"
 #include "core/app/GUIMain.h"
 #include "core/settings/XMLTest.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "gui/quads/GUIPlaneController.h"
 #include "specials/SpecialsBattle.h"
@@ -236,6 +239,19 @@ TEST_F(SpecialKinds, TheLaserEndsAStormAndItsOwnEndTakesTheBeamFromAHeldFinger) 
     EXPECT_TRUE(all<WeaponLaser>().empty());
 }
 
+TEST_F(SpecialKinds, AStormThatEndsUnderTheLaserLeavesTheTowerToTheLaser) {
+    begin({ArkonLaser, Storm});
+    putDummy(kSoldier, {0, 380});
+    use(0);
+    useFromPanel(Storm);
+    play.runUntil([] { return !special(Storm).exist; }, 3);
+    play.step(2);
+    EXPECT_TRUE(special(ArkonLaser).exist);
+    EXPECT_TRUE(tower().specialWeaponActive);
+    EXPECT_EQ(tower().ArkonGlowEffect->sharedMaterial().get(),
+              WeaponChanger::instance->glowEffects[WeaponChanger::LaserGlow].get());
+}
+
 TEST_F(SpecialKinds, SlowedTimeThatEndsInAPauseDoesNotComeBack) {
     begin({TimeSlow});
     use(0);
@@ -244,6 +260,32 @@ TEST_F(SpecialKinds, SlowedTimeThatEndsInAPauseDoesNotComeBack) {
     EXPECT_EQ(engine::timeScale(), 0);
     GUIMain::SetUnPause();
     EXPECT_EQ(engine::timeScale(), 1);
+}
+
+TEST_F(SpecialKinds, TheDevelopersButtonsAreOffInTheGameAndFireWhateverTheStateWhenOn) {
+    begin({});
+    struct DebugButton {
+        int special;
+        glm::vec2 middle;  ///< Pixels from the top-left corner.
+    };
+    const std::array buttons{DebugButton{ElectroWall, {350, 150}}, DebugButton{Freeze, {250, 150}},
+                             DebugButton{Storm, {350, 250}}};
+    const auto tapOn = [&](glm::vec2 middle) {
+        play.tap({middle.x, static_cast<float>(engine::device().height) - middle.y});
+        play.step();
+    };
+    for (const DebugButton& button : buttons) tapOn(button.middle);
+    EXPECT_EQ(tower().usedSpecials, 0);
+
+    for (int used = 1; const DebugButton& button : buttons) {
+        Special& cheat = SpecialsLogic::At(button.special);
+        cheat.setEnabled(true);
+        tapOn(button.middle);
+        cheat.setEnabled(false);
+        EXPECT_EQ(tower().usedSpecials, used++) << cheat.specialName;
+    }
+    EXPECT_TRUE(special(ElectroWall).exist);
+    EXPECT_TRUE(SpecialFreeze::IsActive());
 }
 
 }  // namespace
