@@ -29,12 +29,14 @@ std::vector<std::string> courseOfBattle(const engine::Device& device, int level,
     harness::startBattle(play, {.level = level});
     const double end = engine::realTime() + rounds(20, 60);
     std::vector<std::string> course;
+    bool killed = false;  // A lost battle pays nothing, so the money at the end can't tell.
     harness::fightUntil(play, [&] {
         course.push_back(stateOfBattle());
+        killed = killed || arkon::Level::instance->currentLevelScore > 0;
         return engine::realTime() >= end;
     });
     EXPECT_EQ(engine::graphics() != nullptr, drawn);
-    EXPECT_GT(arkon::Level::instance->currentLevelScore, 0) << "Nothing was killed";
+    EXPECT_TRUE(killed) << "Nothing was killed";
     return course;
 }
 
