@@ -33,7 +33,7 @@ public:
     void StopRestoring();
 
     void SpendEnergy();
-    /// The award for a victory, which it answers.
+    /// The award for a victory, on top of the refill since the battle began. Answers the award.
     int AddUranusEnergy();
     /// The reward for a video.
     void RestoreUranusEnergy();
@@ -51,6 +51,8 @@ public:
 private:
     static constexpr int kGrant = 100;  ///< What a new profile has, and what a video restores.
 
+    /// The stored energy with the refill since its start time, up to the limit.
+    int Refilled() const;
     void Hold(int energy);
     bool HoldsCurrentProfile() const;
     void Write(bool withUpdateTimeStart) const;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -6,6 +8,7 @@
 #include "menus/BothDevices.h"
 #include "progression/energy/UranusEnergy.h"
 #include "progression/profiles/ProfileMenuRK.h"
+#include "support/Battle.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
 
@@ -56,6 +59,7 @@ TEST_P(Profiles, FiveAreCreatedRenamedSwitchedAndDeletedWithoutAValueStraying) {
         enterName("NewButton", name);
         EXPECT_EQ(Prefs::GetString("playerName"), name);
         EXPECT_EQ(Level::instance->difficulty, Level::Difficulty::NORMAL);
+        EXPECT_EQ(Prefs::GetInt("beginPlay"), 1);
         Prefs::SetInt("playerScore", Prefs::Num() * 11);
         Prefs::SetString(std::string("only") + name, "mine");
     }
@@ -161,6 +165,24 @@ TEST(BattleEnergy, RefillsWhileTheGameIsClosedAndNeverDrains) {
     EXPECT_NEAR(refilled, 40 + 60 * rate, kRefilledDuringBoot);
     EXPECT_EQ(afterBeingClosedFor(-24h), refilled);
     EXPECT_EQ(afterBeingClosedFor(24h * 365 * 100), 100);
+}
+
+TEST(BattleEnergy, RefillsWhileABattleIsWon) {
+    Harness play(game());
+    openHub(play);
+    UranusEnergy& energy = *UranusEnergy::instance;
+    energy.uranusEnergy = 40;
+    tap(play, "HubCanvas/NextButton");
+    Level::instance->clock.time = std::numeric_limits<float>::infinity();  // Nobody comes.
+    awaitBattle(play);
+    constexpr double kBattleSeconds = 60;
+    play.run(kBattleSeconds);
+    Level::instance->FiveSecondWinDelay();
+    play.run(0.6);
+    tap(play, "VictoryCanvas/NextButton");
+    awaitHub(play);
+    const float refill = energy.restoreCountForSecond * kBattleSeconds;
+    EXPECT_GE(energy.uranusEnergy, 40 - energy.playingCost + refill + energy.awardForVictory);
 }
 
 }  // namespace
