@@ -66,7 +66,12 @@ TEST_P(Profiles, FiveAreCreatedRenamedSwitchedAndDeletedWithoutAValueStraying) {
     press("ProfilesCanvas/NewButton");
     EXPECT_FALSE(YesNoWindow::instance->IsOpen());
 
-    const std::array before{valuesOf(0), valuesOf(1), valuesOf(2), valuesOf(3), valuesOf(4)};
+    std::array before{valuesOf(0), valuesOf(1), valuesOf(2), valuesOf(3), valuesOf(4)};
+    ASSERT_TRUE(before[2].contains("BobUranusEnergy"));
+    pick(2);
+    enterName("ChangeButton", "Cy");
+    before[2]["playerName"] = "Cy";
+    before[2]["CyUranusEnergy"] = before[2].extract("BobUranusEnergy").mapped();
     pick(1);
     deleteCurrent();
     pick(3);
