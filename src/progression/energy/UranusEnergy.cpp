@@ -119,6 +119,12 @@ void UranusEnergy::RestoreUranusEnergy() {
     CheckEnergyEnough();
 }
 
+void UranusEnergy::SaveCurrentState() {
+    if (!HoldsCurrentProfile() || !Prefs::CheckKey(energyKey())) return;
+    Hold(std::max(uranusEnergy, Refilled()));  // An award may have lifted it over the limit.
+    Write(true);
+}
+
 void UranusEnergy::SaveState(bool withUpdateTimeStart) {
     if (HoldsCurrentProfile() && Prefs::CheckKey(energyKey())) Write(withUpdateTimeStart);
 }

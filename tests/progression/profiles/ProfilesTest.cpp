@@ -183,11 +183,13 @@ TEST(BattleEnergy, RefillsWhileABattleIsWon) {
     constexpr double kBattleSeconds = 60;
     play.run(kBattleSeconds);
     Level::instance->FiveSecondWinDelay();
-    play.run(0.6);
+    constexpr double kResultsSeconds = 20;
+    play.run(kResultsSeconds);
     tap(play, "VictoryCanvas/NextButton");
     awaitHub(play);
-    const float refill = energy.restoreCountForSecond * kBattleSeconds;
-    EXPECT_GE(energy.uranusEnergy, 40 - energy.playingCost + refill + energy.awardForVictory);
+    const float refill = energy.restoreCountForSecond * (kBattleSeconds + kResultsSeconds);
+    constexpr int kRefilledWhileLoading = 2;
+    EXPECT_NEAR(energy.uranusEnergy, 40 - energy.playingCost + refill + energy.awardForVictory, kRefilledWhileLoading);
 }
 
 }  // namespace
