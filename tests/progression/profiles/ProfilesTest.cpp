@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/level/Level.h"
+#include "engine/canvas/Label.h"
 #include "gui/menus/YesNoWindow.h"
 #include "menus/BothDevices.h"
 #include "progression/energy/UranusEnergy.h"
@@ -63,6 +64,8 @@ TEST_P(Profiles, FiveAreCreatedRenamedSwitchedAndDeletedWithoutAValueStraying) {
         Prefs::SetInt("playerScore", Prefs::Num() * 11);
         Prefs::SetString(std::string("only") + name, "mine");
     }
+    EXPECT_EQ(textOf("ProfilesCanvas/Pos3/Name"), "<size=9>C");
+    EXPECT_FALSE(findElement("ProfilesCanvas/Pos3/Name")->get<engine::Label>()->richText);
     press("ProfilesCanvas/NewButton");
     EXPECT_FALSE(YesNoWindow::instance->IsOpen());
 
