@@ -60,9 +60,13 @@ void UranusEnergy::CreateUranus() {
     UpdateUranusEnergyUI();
 }
 
-void UranusEnergy::Restore() {
+int UranusEnergy::Refilled() const {
     const int saved = std::max(0, Prefs::GetIntOr(energyKey(), maxUranusEnergy));
-    Hold(std::min(maxUranusEnergy, engine::toInt(saved + restoreCountForSecond * secondsSinceSaved())));
+    return std::min(maxUranusEnergy, engine::toInt(saved + restoreCountForSecond * secondsSinceSaved()));
+}
+
+void UranusEnergy::Restore() {
+    Hold(Refilled());
     UpdateUranusEnergyUI();
 
     if (uranusEnergy < maxUranusEnergy) {
@@ -102,8 +106,9 @@ void UranusEnergy::SpendEnergy() {
 }
 
 int UranusEnergy::AddUranusEnergy() {
-    Hold(uranusEnergy + awardForVictory);
-    Write(false);
+    // The energy in memory stood still during the battle; the stored pair knows what its time has refilled.
+    Hold(Refilled() + awardForVictory);
+    Write(true);
     return awardForVictory;
 }
 
@@ -112,6 +117,12 @@ void UranusEnergy::RestoreUranusEnergy() {
     Write(false);
     TransitionMenuRK2::instance->LockUranusButton();
     CheckEnergyEnough();
+}
+
+void UranusEnergy::SaveCurrentState() {
+    if (!HoldsCurrentProfile() || !Prefs::CheckKey(energyKey())) return;
+    Hold(std::max(uranusEnergy, Refilled()));  // An award may have lifted it over the limit.
+    Write(true);
 }
 
 void UranusEnergy::SaveState(bool withUpdateTimeStart) {

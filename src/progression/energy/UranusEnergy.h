@@ -33,13 +33,14 @@ public:
     void StopRestoring();
 
     void SpendEnergy();
-    /// The award for a victory, which it answers.
+    /// The award for a victory, on top of the refill since the battle began. Answers the award.
     int AddUranusEnergy();
     /// The reward for a video.
     void RestoreUranusEnergy();
 
     /// These save only an energy that was loaded from the current profile.
-    void SaveCurrentState() { SaveState(true); }
+    /// Takes in the refill since the energy was last stored, which nothing has counted while the results are shown.
+    void SaveCurrentState();
     void SaveState(bool withUpdateTimeStart);
     /// The keys begin with the player's name, so they must follow it.
     void FollowRename(std::string_view oldName, std::string_view newName);
@@ -51,6 +52,8 @@ public:
 private:
     static constexpr int kGrant = 100;  ///< What a new profile has, and what a video restores.
 
+    /// The stored energy with the refill since its start time, up to the limit.
+    int Refilled() const;
     void Hold(int energy);
     bool HoldsCurrentProfile() const;
     void Write(bool withUpdateTimeStart) const;

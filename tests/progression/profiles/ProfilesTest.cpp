@@ -1,11 +1,15 @@
+#include <limits>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/level/Level.h"
+#include "engine/canvas/Label.h"
 #include "gui/menus/YesNoWindow.h"
 #include "menus/BothDevices.h"
 #include "progression/energy/UranusEnergy.h"
 #include "progression/profiles/ProfileMenuRK.h"
+#include "support/Battle.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
 
@@ -56,13 +60,21 @@ TEST_P(Profiles, FiveAreCreatedRenamedSwitchedAndDeletedWithoutAValueStraying) {
         enterName("NewButton", name);
         EXPECT_EQ(Prefs::GetString("playerName"), name);
         EXPECT_EQ(Level::instance->difficulty, Level::Difficulty::NORMAL);
+        EXPECT_EQ(Prefs::GetInt("beginPlay"), 1);
         Prefs::SetInt("playerScore", Prefs::Num() * 11);
         Prefs::SetString(std::string("only") + name, "mine");
     }
+    EXPECT_EQ(textOf("ProfilesCanvas/Pos3/Name"), "<size=9>C");
+    EXPECT_FALSE(findElement("ProfilesCanvas/Pos3/Name")->get<engine::Label>()->richText);
     press("ProfilesCanvas/NewButton");
     EXPECT_FALSE(YesNoWindow::instance->IsOpen());
 
-    const std::array before{valuesOf(0), valuesOf(1), valuesOf(2), valuesOf(3), valuesOf(4)};
+    std::array before{valuesOf(0), valuesOf(1), valuesOf(2), valuesOf(3), valuesOf(4)};
+    ASSERT_TRUE(before[2].contains("BobUranusEnergy"));
+    pick(2);
+    enterName("ChangeButton", "Cy");
+    before[2]["playerName"] = "Cy";
+    before[2]["CyUranusEnergy"] = before[2].extract("BobUranusEnergy").mapped();
     pick(1);
     deleteCurrent();
     pick(3);
@@ -161,6 +173,26 @@ TEST(BattleEnergy, RefillsWhileTheGameIsClosedAndNeverDrains) {
     EXPECT_NEAR(refilled, 40 + 60 * rate, kRefilledDuringBoot);
     EXPECT_EQ(afterBeingClosedFor(-24h), refilled);
     EXPECT_EQ(afterBeingClosedFor(24h * 365 * 100), 100);
+}
+
+TEST(BattleEnergy, RefillsWhileABattleIsWon) {
+    Harness play(game());
+    openHub(play);
+    UranusEnergy& energy = *UranusEnergy::instance;
+    energy.uranusEnergy = 40;
+    tap(play, "HubCanvas/NextButton");
+    Level::instance->clock.time = std::numeric_limits<float>::infinity();  // Nobody comes.
+    awaitBattle(play);
+    constexpr double kBattleSeconds = 60;
+    play.run(kBattleSeconds);
+    Level::instance->FiveSecondWinDelay();
+    constexpr double kResultsSeconds = 20;
+    play.run(kResultsSeconds);
+    tap(play, "VictoryCanvas/NextButton");
+    awaitHub(play);
+    const float refill = energy.restoreCountForSecond * (kBattleSeconds + kResultsSeconds);
+    constexpr int kRefilledWhileLoading = 2;
+    EXPECT_NEAR(energy.uranusEnergy, 40 - energy.playingCost + refill + energy.awardForVictory, kRefilledWhileLoading);
 }
 
 }  // namespace
