@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -40,7 +41,9 @@ void declare(CLI::App& app, Options& options) {
         ->option_text("DIR");
     app.add_option("--seed", options.seed, "Start the random numbers from N")
         ->check([](const std::string& text) {
-            return engine::parseExactly<std::uint64_t>(text) ? "" : "expected a whole number from 0 up";
+            return engine::parseExactly<std::uint64_t>(text)
+                       ? std::string()
+                       : fmt::format("expected a whole number from 0 to {}", std::numeric_limits<std::uint64_t>::max());
         })
         ->option_text("N");
     app.add_flag("--verbose", options.verbose, "Show information lines");

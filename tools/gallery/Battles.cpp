@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "battle/spawning/Spawner.h"
 #include "battle/tower/ArkonScript.h"
 #include "gallery/Still.h"
 #include "support/Battle.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -15,7 +18,9 @@ void playUntilWave(Harness& play, int level, Spawner::State state) {
     harness::startBattle(play, {.level = level});
     ArkonScript::instance->lifeRegen = 30;
     ArkonScript::instance->energyRegen = 30;
-    const auto wave = Level::instance->clock.waves.spawners.back();
+    const auto& waves = Level::instance->clock.waves.spawners;
+    if (waves.empty()) return harness::fail(fmt::format("Level {} has no wave", level));
+    const auto wave = waves.back();
     harness::fightUntil(play, [&] { return wave->CurrentState() == state; });
 }
 
@@ -34,7 +39,8 @@ void showBattle(Harness& play, int level) {
 }
 
 void showWaveWarning(Harness& play) {
-    playUntilWave(play, 3, Spawner::State::Arrow);
+    constexpr int kFirstLevelWithAWave = 4;
+    playUntilWave(play, kFirstLevelWithAWave, Spawner::State::Arrow);
     play.run(2);
 }
 

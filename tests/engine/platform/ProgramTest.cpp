@@ -39,6 +39,7 @@ TEST_F(Program, RefusesToStartInOneClearLine) {
         {R"("$ARKON" --device watch)", "--device"},
         {R"("$ARKON" --size 0x720)", "--size"},
         {R"("$ARKON" --seed -1)", "--seed"},
+        {R"("$ARKON" --seed 18446744073709551616)", "from 0 to 18446744073709551615"},
         {R"("$ARKON" --data-dir busy)", "another copy"},
         {R"("$ARKON" --data-dir file)", "cannot use the save folder"},
         {R"(SDL_VIDEODRIVER=x11,wayland "$ARKON")", "no usable display"},
