@@ -14,10 +14,10 @@ struct Recording {
     std::vector<float> samples;  ///< Interleaved.
     int channels = 0;
 
-    /// How sharply the first channel bends at `frame` when played round and round; a click is a sharp bend.
-    float bendAt(long frame) const {
+    /// How sharply a channel bends at `frame` when played round and round; a click is a sharp bend.
+    float bendAt(long frame, int channel) const {
         const long frames = std::ssize(samples) / channels;
-        const auto at = [&](long index) { return samples[(index + frames) % frames * channels]; };
+        const auto at = [&](long index) { return samples[(index + frames) % frames * channels + channel]; };
         return std::abs(at(frame - 1) - 2 * at(frame) + at(frame + 1));
     }
 };
@@ -34,12 +34,16 @@ Recording decode(const fs::path& path) {
 
 void expectSeamless(const Recording& loop) {
     constexpr long kNearbyFrames = 400;
-    constexpr float kEncodingNoise = 0.01F;
-    float usual = 0;
-    for (long frame = 2; frame < kNearbyFrames; ++frame) {
-        usual = std::max({usual, loop.bendAt(frame), loop.bendAt(-1 - frame)});
+    constexpr float kLeeway = 1.5F;
+    constexpr float kEncodingNoise = 0.002F;
+    for (int channel = 0; channel < loop.channels; ++channel) {
+        float usual = 0;
+        for (long frame = 2; frame < kNearbyFrames; ++frame) {
+            usual = std::max({usual, loop.bendAt(frame, channel), loop.bendAt(-1 - frame, channel)});
+        }
+        EXPECT_LE(std::max(loop.bendAt(-1, channel), loop.bendAt(0, channel)), kLeeway * usual + kEncodingNoise)
+            << "The loop clicks";
     }
-    EXPECT_LE(std::max(loop.bendAt(-1), loop.bendAt(0)), usual + kEncodingNoise) << "The loop clicks";
 }
 
 TEST(BakedSounds, AreAudibleUnclippedAndLoopWithoutAClick) {
@@ -59,7 +63,8 @@ TEST(BakedSounds, AreAudibleUnclippedAndLoopWithoutAClick) {
 
         const bool isMusic = path.parent_path().filename() == "Music";
         EXPECT_EQ(recording.channels, isMusic ? 2 : 1);
-        if (isMusic || path.stem().string().ends_with("Loop")) {
+        // The counter's tick also runs round and round.
+        if (isMusic || path.stem().string().ends_with("Loop") || path.stem() == "CountTick") {
             expectSeamless(recording);
             ++loops;
         }
