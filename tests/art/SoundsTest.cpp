@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,9 +48,10 @@ void expectSeamless(const Recording& loop) {
     }
 }
 
-TEST(BakedSounds, AreAudibleUnclippedAndLoopWithoutAClick) {
+TEST(BakedSounds, AreAudibleUnclippedDistinctAndLoopWithoutAClick) {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "resources/Sounds";
     int loops = 0;
+    std::map<std::size_t, fs::path> seen;  ///< By a hash of the samples.
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_directory()) continue;
         const fs::path& path = entry.path();
@@ -60,6 +63,11 @@ TEST(BakedSounds, AreAudibleUnclippedAndLoopWithoutAClick) {
         const float peak = std::max(-lowest, highest);
         EXPECT_GT(peak, 0.04F);
         EXPECT_LT(peak, 0.95F);
+
+        const std::string_view bytes(reinterpret_cast<const char*>(recording.samples.data()),
+                                     recording.samples.size() * sizeof(float));
+        const auto [other, isNew] = seen.try_emplace(std::hash<std::string_view>{}(bytes), path);
+        EXPECT_TRUE(isNew) << "The same as " << other->second;
 
         const bool isMusic = path.parent_path().filename() == "Music";
         EXPECT_EQ(recording.channels, isMusic ? 2 : 1);
