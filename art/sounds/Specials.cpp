@@ -34,7 +34,7 @@ void sputnik(const Studio& studio) {
                      .held(0.6, 0.06));
     studio.effect("SputnikBlast", Loud,
                   mix({{fm(0.5, settle(3600, 90, 0.06), 0.5, 3).struck(), 0.8},
-                       {blast(1.1, 60), 1, 0.04},
+                       {blast(1.1, 64), 1, 0.04},
                        {arc(0.9, 82).struck(), 0.55, 0.08}}));
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,10 +16,10 @@ struct Recording {
     std::vector<float> samples;  ///< Interleaved.
     int channels = 0;
 
-    /// How sharply the first channel bends at `frame` when played round and round; a click is a sharp bend.
-    float bendAt(long frame) const {
+    /// How sharply a channel bends at `frame` when played round and round; a click is a sharp bend.
+    float bendAt(long frame, int channel) const {
         const long frames = std::ssize(samples) / channels;
-        const auto at = [&](long index) { return samples[(index + frames) % frames * channels]; };
+        const auto at = [&](long index) { return samples[(index + frames) % frames * channels + channel]; };
         return std::abs(at(frame - 1) - 2 * at(frame) + at(frame + 1));
     }
 };
@@ -34,17 +36,22 @@ Recording decode(const fs::path& path) {
 
 void expectSeamless(const Recording& loop) {
     constexpr long kNearbyFrames = 400;
-    constexpr float kEncodingNoise = 0.01F;
-    float usual = 0;
-    for (long frame = 2; frame < kNearbyFrames; ++frame) {
-        usual = std::max({usual, loop.bendAt(frame), loop.bendAt(-1 - frame)});
+    constexpr float kLeeway = 1.5F;
+    constexpr float kEncodingNoise = 0.002F;
+    for (int channel = 0; channel < loop.channels; ++channel) {
+        float usual = 0;
+        for (long frame = 2; frame < kNearbyFrames; ++frame) {
+            usual = std::max({usual, loop.bendAt(frame, channel), loop.bendAt(-1 - frame, channel)});
+        }
+        EXPECT_LE(std::max(loop.bendAt(-1, channel), loop.bendAt(0, channel)), kLeeway * usual + kEncodingNoise)
+            << "The loop clicks";
     }
-    EXPECT_LE(std::max(loop.bendAt(-1), loop.bendAt(0)), usual + kEncodingNoise) << "The loop clicks";
 }
 
-TEST(BakedSounds, AreAudibleUnclippedAndLoopWithoutAClick) {
+TEST(BakedSounds, AreAudibleUnclippedDistinctAndLoopWithoutAClick) {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "resources/Sounds";
     int loops = 0;
+    std::map<std::size_t, fs::path> seen;  ///< By a hash of the samples.
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_directory()) continue;
         const fs::path& path = entry.path();
@@ -57,9 +64,15 @@ TEST(BakedSounds, AreAudibleUnclippedAndLoopWithoutAClick) {
         EXPECT_GT(peak, 0.04F);
         EXPECT_LT(peak, 0.95F);
 
+        const std::string_view bytes(reinterpret_cast<const char*>(recording.samples.data()),
+                                     recording.samples.size() * sizeof(float));
+        const auto [other, isNew] = seen.try_emplace(std::hash<std::string_view>{}(bytes), path);
+        EXPECT_TRUE(isNew) << "The same as " << other->second;
+
         const bool isMusic = path.parent_path().filename() == "Music";
         EXPECT_EQ(recording.channels, isMusic ? 2 : 1);
-        if (isMusic || path.stem().string().ends_with("Loop")) {
+        // The counter's tick also runs round and round.
+        if (isMusic || path.stem().string().ends_with("Loop") || path.stem() == "CountTick") {
             expectSeamless(recording);
             ++loops;
         }

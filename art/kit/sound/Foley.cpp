@@ -59,7 +59,9 @@ Sound zap(float seconds, float hertz) {
 }
 
 Sound blast(float seconds, float hertz) {
-    const Sound fireball = noise(seconds)
+    // Blasts of one length but another pitch are other blasts, not the same one filtered.
+    const auto variety = static_cast<std::uint32_t>(hertz);
+    const Sound fireball = noise(seconds, variety)
                                .lowPass(settle(hertz * 70, hertz * 5, seconds / 7))
                                .shaped(jitter(hertz / 2, 0.55F, 1))
                                .struck(0.003F)
@@ -68,13 +70,13 @@ Sound blast(float seconds, float hertz) {
     return mix({{crack(0.05F, hertz * 35), 0.7F},
                 {fireball},
                 {thump(seconds * 0.5F, hertz), 0.65F},
-                {rumble(seconds * 1.2F, hertz * 2.5F).struck(0.04F), 0.5F},
+                {rumble(seconds * 1.2F, hertz * 2.5F, variety).struck(0.04F), 0.5F},
                 {grit, 0.2F, 0.06F}})
         .inRoom(std::min(seconds, 1.5F), 0.2F);
 }
 
-Sound rumble(float seconds, float hertz) {
-    return noise(seconds).lowPass(hertz).lowPass(hertz * 2).highPass(30).driven(1.5F);
+Sound rumble(float seconds, float hertz, std::uint32_t variety) {
+    return noise(seconds, variety).lowPass(hertz).lowPass(hertz * 2).highPass(30).driven(1.5F);
 }
 
 Sound crackle(float seconds, const Curve& perSecond, float hertz) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "kit/sound/Sound.h"
 
 /// The layers that effects are built from.
@@ -30,7 +32,7 @@ Sound blast(float seconds, float hertz);
 
 // Steady textures, to be shaped or looped.
 
-Sound rumble(float seconds, float hertz);
+Sound rumble(float seconds, float hertz, std::uint32_t variety = 0);
 Sound crackle(float seconds, const Curve& perSecond, float hertz);
 /// An electric arc.
 Sound arc(float seconds, const Curve& hertz);

@@ -59,9 +59,10 @@ Sound fm(float seconds, const Curve& hertz, float ratio, const Curve& depth) {
     return oscillate(seconds, hertz, [&next](float phase, float) { return std::sin(kTurn * phase + *next++); });
 }
 
-Sound noise(float seconds) {
+Sound noise(float seconds, std::uint32_t variety) {
+    constexpr std::uint32_t kSpread = 0x27D4EB2DU;
     Sound sound{std::vector<float>(samplesIn(seconds))};
-    Dice dice(sound.samples.size());
+    Dice dice(sound.samples.size() + variety * kSpread);
     for (float& sample : sound.samples) sample = dice.between(-1, 1);
     return sound;
 }

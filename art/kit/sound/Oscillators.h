@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "kit/sound/Sound.h"
@@ -16,8 +17,8 @@ Sound chorus(float seconds, const Curve& hertz, float spread = 0.006F);
 /// A sine bent by another at `ratio` times its pitch; the more `depth`, the brighter.
 Sound fm(float seconds, const Curve& hertz, float ratio, const Curve& depth);
 
-/// White noise; different lengths give different noise.
-Sound noise(float seconds);
+/// White noise; different lengths or varieties give different noise.
+Sound noise(float seconds, std::uint32_t variety = 0);
 
 /// Lone clicks of random strength, `perSecond` on average.
 Sound clicks(float seconds, const Curve& perSecond);

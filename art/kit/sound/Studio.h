@@ -21,11 +21,13 @@ public:
     /// A sound that plays once; its inaudible tail is cut.
     void effect(std::string_view name, Loudness loudness, const Sound& sound) const;
     /// A sound whose length and ends must stay as they are: a loop, or one that the game takes its timing from.
+    /// It is coded finer, since a loop's two ends meet only as it plays, each with its own coding error.
     void exact(std::string_view name, Loudness loudness, const Sound& sound) const;
     void music(std::string_view name, Loudness loudness, const Stereo& channels) const;
 
 private:
-    void write(std::string_view name, Loudness loudness, std::span<const Sound> channels) const;
+    /// `quality` is Vorbis's, from 0 to 1.
+    void write(std::string_view name, Loudness loudness, std::span<const Sound> channels, double quality) const;
 
     const Oven& oven;
     std::string folder;
