@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "battle/spawning/Spawner.h"
 #include "battle/tower/ArkonScript.h"
@@ -15,7 +18,9 @@ void playUntilWave(Harness& play, int level, Spawner::State state) {
     harness::startBattle(play, {.level = level});
     ArkonScript::instance->lifeRegen = 30;
     ArkonScript::instance->energyRegen = 30;
-    const auto wave = Level::instance->clock.waves.spawners.back();
+    const auto& waves = Level::instance->clock.waves.spawners;
+    if (waves.empty()) throw std::runtime_error(fmt::format("level {} has no wave", level));
+    const auto wave = waves.back();
     harness::fightUntil(play, [&] { return wave->CurrentState() == state; });
 }
 
@@ -33,8 +38,9 @@ void showBattle(Harness& play, int level) {
     play.run(0.2);
 }
 
+/// On the first level that has waves.
 void showWaveWarning(Harness& play) {
-    playUntilWave(play, 3, Spawner::State::Arrow);
+    playUntilWave(play, 4, Spawner::State::Arrow);
     play.run(2);
 }
 
