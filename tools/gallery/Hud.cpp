@@ -94,6 +94,7 @@ void inRussian(Harness& play) {
 
 const gallery::Topic kTopic{
     {"hud-intro", showIntro, On::Both, true},
+    {"hud-intro-russian", inRussian<showIntro>, On::Both, true},
     {"hud-notices", showNoticesAndCombos, On::Both, true},
     {"hud-notices-russian", inRussian<showNoticesAndCombos>, On::Tablet, true},
     {"hud-running-special", showRunningSpecial, On::Both, true},
@@ -102,6 +103,7 @@ const gallery::Topic kTopic{
     {"hud-pause-russian", inRussian<showPanel>, On::Both, true},
     {"hud-replay-russian", inRussian<showReplayQuestion>, On::Phone, true},
     {"hud-victory", showVictory, On::Both, true},
+    {"hud-victory-russian", inRussian<showVictory>, On::Both, true},
     {"hud-defeat", showDefeat, On::Both, true},
     {"hud-defeat-russian", inRussian<showDefeat>, On::Tablet, true},
 };
