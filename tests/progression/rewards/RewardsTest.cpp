@@ -139,7 +139,7 @@ TEST_P(Rewards, RepairAndBattleEnergyComeWithTheOkAndOnlyOnce) {
     openHub(play, {{"PlayerUranusEnergy", "0"},
                    {"PlayerUranusEnergyStartRestoreUranusTime", engine::formatDateTime(engine::now())}});
     EXPECT_FALSE(isOffered("HubCanvas/NextButton"));
-    EXPECT_THAT(collect(kRefill), HasSubstr("+100 Uranus"));
+    EXPECT_THAT(collect(kRefill), HasSubstr("+100 Uranium"));
     EXPECT_EQ(UranusEnergy::instance->uranusEnergy, 100);
     EXPECT_TRUE(isOffered("HubCanvas/NextButton"));
     EXPECT_FALSE(isOffered(kRefill));
