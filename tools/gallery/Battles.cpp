@@ -38,6 +38,7 @@ void showBattle(Harness& play, int level) {
     play.run(0.2);
 }
 
+/// On the first level that has waves.
 void showWaveWarning(Harness& play) {
     constexpr int kFirstLevelWithAWave = 4;
     playUntilWave(play, kFirstLevelWithAWave, Spawner::State::Arrow);

@@ -60,12 +60,15 @@ void refuse(YesNoWindow& window) {
 void askName(YesNoWindow& window) {
     window.Create({}, false, {}, "", {});
     window.ShowNameEntry("Your name");
+    window.SetYesText("OK");
+    window.SetNoText("Cancel");
     window.SetYesEnabled(false);
 }
 
 void askFirstName(YesNoWindow& window) {
     window.CreateYesOnly({}, "");
     window.ShowNameEntry("Your name");
+    window.SetYesText("OK");
     window.inputField->setText("Commander");
 }
 

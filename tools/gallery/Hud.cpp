@@ -40,7 +40,11 @@ void showNoticesAndCombos(Harness& play) {
     fight(play);
     for (const int index : {ElectroSputnik, ToxicBomb}) SpecialsLogic::At(index).NullCoolDown();
     Level::instance->EndStreak();
-    for (int kill = 0; kill < 10; ++kill) Level::instance->ComboMaker({kill * -40 + 120, 0, 440 - kill * 70});
+    // Each combo's text would replace the last one's; forgetting it keeps all five in the picture.
+    for (int kill = 0; kill < 10; ++kill) {
+        Level::instance->ComboMaker({kill * -40 + 120, 0, 440 - kill * 70});
+        Level::instance->comboShown = {};
+    }
     play.run(0.5);
 }
 
@@ -94,6 +98,7 @@ void inRussian(Harness& play) {
 
 const gallery::Topic kTopic{
     {"hud-intro", showIntro, On::Both, true},
+    {"hud-intro-russian", inRussian<showIntro>, On::Both, true},
     {"hud-notices", showNoticesAndCombos, On::Both, true},
     {"hud-notices-russian", inRussian<showNoticesAndCombos>, On::Tablet, true},
     {"hud-running-special", showRunningSpecial, On::Both, true},
@@ -102,6 +107,7 @@ const gallery::Topic kTopic{
     {"hud-pause-russian", inRussian<showPanel>, On::Both, true},
     {"hud-replay-russian", inRussian<showReplayQuestion>, On::Phone, true},
     {"hud-victory", showVictory, On::Both, true},
+    {"hud-victory-russian", inRussian<showVictory>, On::Both, true},
     {"hud-defeat", showDefeat, On::Both, true},
     {"hud-defeat-russian", inRussian<showDefeat>, On::Tablet, true},
 };

@@ -61,6 +61,8 @@ public:
     engine::LayerMask borderMask = 0;           ///< What the rays that measure the field can hit.
     /// The floating text of each combo.
     std::map<ComboStreakAchivements, engine::Ref<engine::Template>> comboObjects;
+    /// The latest of them afloat. The next combo of the streak replaces it, so that the two never overlap.
+    engine::Ref<engine::SceneObject> comboShown;
     std::shared_ptr<engine::Font> fontRussian, fontEnglish;
     /// Pixels on a screen 768 high; a phone counts as a wide screen.
     int fontSizeEnglish = 0, fontSizeWideScreenEnglish = 0, fontSizeRussian = 0, fontSizeWideScreenRussian = 0;

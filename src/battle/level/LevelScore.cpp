@@ -34,7 +34,9 @@ void Level::ComboMaker(glm::vec3 position) {
     ++comboCounts[*combo];
     if (const auto& text = comboObjects[*combo]) {
         const engine::Placement above{.position = position + engine::kUp * jumpLength, .rotation = engine::kNoRotation};
-        engine::instantiate(*text, above).get<ComboNew>()->text = GetComboAchievementString(*combo);
+        if (comboShown) comboShown->destroy();
+        comboShown = engine::instantiate(*text, above);
+        comboShown->get<ComboNew>()->text = GetComboAchievementString(*combo);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/Layers.h"
 #include "core/app/GUIMain.h"
 #include "core/audio/SoundRK.h"
+#include "core/localization/Localization.h"
 #include "core/settings/XMLTest.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
@@ -67,7 +68,8 @@ void WaveGenerator::onUpdate() {
 void WaveGenerator::onGui() {
     const GUIMain::Screens screen = GUIMain::CurrentScreen();
     const bool inBattle = screen == GUIMain::Screens::GameScreen || screen == GUIMain::Screens::BossFight;
-    if (state == State::Arrow && inBattle) arrow.Draw(fmt::format("{} m.", meters));
+    if (state == State::Arrow && inBattle)
+        arrow.Draw(fmt::format("{} {}", meters, Localization::GetCommonString("metres")));
 }
 
 void WaveGenerator::onDestroy() {

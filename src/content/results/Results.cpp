@@ -69,7 +69,7 @@ void addOffer(SceneObject& buttons, const Layout& layout, ScoreMenuRK& menu) {
     button.onClick = {menu, &ScoreMenuRK::On2xMoneyHandler};
     addIcon(button.object(), "Image", at(Anchor::Left, {20, 4}, {90, 90}), "Icons/video");
     addLabel(button.object(), "Text", stretched({116, 14, 24, 24}), TextLook::Caption);
-    addLabel(offer, "TimeText", at(Anchor::Top, {0, 40}, {300, 56}), TextLook::Number);
+    addLabel(offer, "TimeText", at(Anchor::Top, {0, 46}, {300, 44}), TextLook::Number);
     offer.setActive(false);
     menu.ads2xGroup = offer;
 }

@@ -18,9 +18,9 @@ constexpr std::array<std::string_view, 3> kLanguageNames{"Russian", "English", "
 
 /// Each is an attribute of the section "Common"; "tap" is the one common word with an attribute of another name.
 constexpr std::array kCommonWords{
-    "back",         "next",      "level", "score", "levelShort", "zennars",  "points",       "name",    "moneyPrefix",
-    "zennarPrefix", "yes",       "no",    "ok",    "cancel",     "buy",      "sell",         "upgrade", "upgrades",
-    "seconds",      "completed", "units", "ready", "for",        "purchase", "notRealizeYet"};
+    "back",         "next",   "level",     "score", "levelShort", "zennars", "points",   "name",         "moneyPrefix",
+    "zennarPrefix", "yes",    "no",        "ok",    "cancel",     "buy",     "sell",     "upgrade",      "upgrades",
+    "seconds",      "metres", "completed", "units", "ready",      "for",     "purchase", "notRealizeYet"};
 
 engine::Resettable<std::optional<engine::XmlElement>> xmlDoc;
 engine::Resettable<std::optional<Languages>> language;

@@ -2,6 +2,7 @@
 
 #include "battle/level/AllEnemies.h"
 #include "battle/level/Level.h"
+#include "core/localization/Localization.h"
 #include "engine/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -37,11 +38,12 @@ std::vector<MyListItemModel> KillsListAdapter::GetData() {
         const auto unit = count != 0 ? AllEnemies::GetAiControll(key) : nullptr;
         if (!unit) continue;
         const float per = battle.pointScoreKoef * unit->points * battle.DifficultyPointsKoef();
-        engine::logInfo("{} {} x {}", unit->viewName, per, count);
-        rows.push_back(
-            {.title = fmt::format("{} {} x {} = {}", unit->viewName, GoldMoney(per), count, GoldMoney(per * count)),
-             .sprite = icons.at(icons.contains(key) ? key : "stickVandal"),
-             .showCellBg = rows.size() % 2 == 0});
+        // Read now, as the language may have changed since the templates were built.
+        const std::string name = Localization::GetString("Units", unit->unitName);
+        engine::logInfo("{} {} x {}", name, per, count);
+        rows.push_back({.title = fmt::format("{} {} x {} = {}", name, GoldMoney(per), count, GoldMoney(per * count)),
+                        .sprite = icons.at(icons.contains(key) ? key : "stickVandal"),
+                        .showCellBg = rows.size() % 2 == 0});
     }
     return rows;
 }

@@ -6,6 +6,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "progression/results/MoneyText.h"
 
 namespace arkon {
 
@@ -39,7 +40,7 @@ engine::Routine MoneyCounter::Count(int from, int to) {
 }
 
 void MoneyCounter::Write(int money) const {
-    object().get<engine::Label>()->text = std::to_string(money);
+    object().get<engine::Label>()->text = WithThousands(static_cast<float>(money));
 }
 
 }  // namespace arkon

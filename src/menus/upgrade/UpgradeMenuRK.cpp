@@ -17,6 +17,7 @@
 #include "menus/upgrade/InfoPanel.h"
 #include "menus/upgrade/MoneyCounter.h"
 #include "menus/upgrade/PriceButton.h"
+#include "progression/results/MoneyText.h"
 #include "progression/skins/SkinMenu.h"
 #include "progression/upgrades/UpgradeLogic.h"
 
@@ -231,7 +232,7 @@ UpgradeMenuRK::Offer UpgradeMenuRK::OfferOf(const Upgrade& grade) {
 }
 
 void UpgradeMenuRK::DrawButton(PriceButton& button, Upgrade& grade, Offer offer) const {
-    button.Show(grade, buttonSprites.at(offer), offer == Maximum ? maxString : "$" + engine::formatFloat(grade.price),
+    button.Show(grade, buttonSprites.at(offer), offer == Maximum ? maxString : "$" + WithThousands(grade.price),
                 offer == FirstLevel || offer == NextLevel);
 }
 

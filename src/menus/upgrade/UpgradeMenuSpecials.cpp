@@ -34,9 +34,10 @@ void UpgradeMenuRK::DrawSpecial(SceneObject& cell, int idx) const {
     Upgrade& grade = *activeGrades.at(idx);
     Find<engine::Image>(cell, "BackgroundImage").sprite = sprites.at(idx);
     SetText(cell, "NameLabel", grade.iconText);
-    SetText(cell, "FromLevel",
-            fmt::format("{} {}{} {}", accessLevelBeforeString, grade.accessLevel, accessLevelOrdinal,
-                        accessLevelAfterString));
+    // Either language may leave out the ordinal's ending or the word after it.
+    std::string fromLevel = fmt::format("{} {}{}", accessLevelBeforeString, grade.accessLevel, accessLevelOrdinal);
+    if (!accessLevelAfterString.empty()) fromLevel += " " + accessLevelAfterString;
+    SetText(cell, "FromLevel", fromLevel);
     for (const char* part : {"BlackFrame", "LockIcon", "FromLevel"}) cell.child(part).setActive(grade.IsLocked());
     DrawLevel(cell, grade, !TextureSelector::IsPhone());
     DrawButton(*cell.getInTree<PriceButton>(), grade, SpecialOfferOf(grade));

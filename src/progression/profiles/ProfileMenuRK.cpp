@@ -196,6 +196,7 @@ void ProfileMenuRK::AskName(State mode, const std::string& name) {
                   place);
     BeginDialog();
     window.SetYesText(Localization::GetCommonString("ok"));
+    window.SetNoText(Localization::GetCommonString("cancel"));
     window.ShowNameEntry(text("yourName"));
     window.inputField->setText(name);
     window.inputField->changed.subscribe(*this, [this](const std::string& typed) { OnTextChanged(typed); });

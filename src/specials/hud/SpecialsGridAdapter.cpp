@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/tween/Tween.h"
@@ -55,7 +57,8 @@ void SpecialsGridAdapter::RetrieveDataAndUpdate(int count) {
 
 void SpecialsGridAdapter::fillCell(MyGridItemViewsHolder& cell) {
     const MyGridItemModel& item = cell.item = itemOf(cell);
-    cell.tile.Show(SpecialsLogic::At(item.index), item.level > 0 ? levelShortStr + std::to_string(item.level) : "");
+    cell.tile.Show(SpecialsLogic::At(item.index),
+                   item.level > 0 ? fmt::format("{} {}", levelShortStr, item.level) : "");
     if (item.index >= kStaggeredCells) isUseIndexModificator = false;
     cell.tile.PopIn(isUseIndexModificator ? item.index : 0);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/localization/Localization.h"
 #include "core/timing/UIAnimation.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -48,7 +49,7 @@ void RocketmanArrow::Show(glm::vec3 point, int meters) const {
     const float gap = kEdgeGap * size.x;
     arrowGUI->SetScreenPosition(
         {left ? gap : screen.x - gap, screen.y - engine::Camera::main()->worldToScreen(point).y});
-    arrowMetersText->SetText(fmt::format("{}m", meters));
+    arrowMetersText->SetText(fmt::format("{} {}", meters, Localization::GetCommonString("metres")));
 }
 
 void RocketmanArrow::Pulse(float seconds) const {

@@ -3,7 +3,9 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/ValueBar.h"
+#include "engine/platform/NumberText.h"
 #include "menus/BothDevices.h"
+#include "progression/results/MoneyText.h"
 #include "specials/Special.h"
 #include "specials/SpecialsLogic.h"
 #include "support/Battle.h"
@@ -17,7 +19,7 @@ using namespace harness;
 using Tab = UpgradeMenuRK::Type;
 
 std::string priceOf(std::string_view id) {
-    return fmt::format("${}", upgrade(id).price);
+    return "$" + arkon::WithThousands(upgrade(id).price);
 }
 
 bool canPress(std::string_view path) {
@@ -63,10 +65,11 @@ TEST_P(UpgradeScreen, BoughtPowerIsKeptAndFeltInBattle) {
     EXPECT_TRUE(hearsPurchase());
     tap(play, "UpgradePower/Button");
     play.run(0.3);
-    EXPECT_GT(std::stof(textOf("UpgradeCanvas/MoneyLabel")), Level::instance->levelScore) << "it counts down";
+    EXPECT_GT(engine::parseFloat(textOf("UpgradeCanvas/MoneyLabel")).value_or(0), Level::instance->levelScore)
+        << "it counts down";
     play.run(1.5);
     const float left = Level::instance->levelScore;
-    EXPECT_EQ(std::stof(textOf("UpgradeCanvas/MoneyLabel")), left);
+    EXPECT_EQ(engine::parseFloat(textOf("UpgradeCanvas/MoneyLabel")).value_or(0), left);
     EXPECT_EQ(textOf("UpgradePower/Level"), fmt::format("2/{}", upgrade("upgradeLightning").maxLevel));
     EXPECT_EQ(textOf("UpgradePower/Button"), priceOf("upgradeLightning"));
 
@@ -110,7 +113,7 @@ TEST_P(UpgradeScreen, SpecialsLockByTheAbsoluteLevelAndARefusalIsSilent) {
     play.tap(centerOf(cell + "/ButtonUpgrade"));
     UpgradeMenuRK::instance->ResearchSpecial(SpecialsLogic::ToxicBomb);
     EXPECT_FALSE(hearsPurchase());
-    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "100000");
+    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "100,000");
 
     tap(play, cell + "/Button");
     play.run(0.5);

@@ -38,8 +38,8 @@ struct HubLock {
 
 const std::array kHubLocks{
     HubLock{kGift, "DailyBonusGroup/TimeText", "DailyBonusLocked", "EndDailyBonusTime", 12h, "11h 59m "},
-    HubLock{kMoney, "AdsRewardMoneyGroup/TimeText", "AdsMoneySlotLocked", "EndAdsMoneyTime", 5min, "4 Minutes "},
-    HubLock{kRepair, "AdsRewardRepairGroup/TimeText", "RestoreBonusLocked", "EndRestoreBonusTime", 10min, "9 Minutes "},
+    HubLock{kMoney, "AdsRewardMoneyGroup/TimeText", "AdsMoneySlotLocked", "EndAdsMoneyTime", 5min, "4 min "},
+    HubLock{kRepair, "AdsRewardRepairGroup/TimeText", "RestoreBonusLocked", "EndRestoreBonusTime", 10min, "9 min "},
 };
 
 /// With a tower that needs repair, and the money that keeps that offer in sight.
@@ -139,7 +139,7 @@ TEST_P(Rewards, RepairAndBattleEnergyComeWithTheOkAndOnlyOnce) {
     openHub(play, {{"PlayerUranusEnergy", "0"},
                    {"PlayerUranusEnergyStartRestoreUranusTime", engine::formatDateTime(engine::now())}});
     EXPECT_FALSE(isOffered("HubCanvas/NextButton"));
-    EXPECT_THAT(collect(kRefill), HasSubstr("+100 Uranus"));
+    EXPECT_THAT(collect(kRefill), HasSubstr("+100 Uranium"));
     EXPECT_EQ(UranusEnergy::instance->uranusEnergy, 100);
     EXPECT_TRUE(isOffered("HubCanvas/NextButton"));
     EXPECT_FALSE(isOffered(kRefill));
@@ -157,7 +157,7 @@ TEST_P(Rewards, EachLockCountsDownAcrossARestartAndEndsOpenOrClosed) {
         EXPECT_FALSE(isOffered(lock.button));
         EXPECT_THAT(textOf(lock.time), StartsWith(lock.atFirst));
         pass(lock.length - 40s);
-        EXPECT_THAT(textOf(lock.time), testing::MatchesRegex("[23][0-9] Seconds"));
+        EXPECT_THAT(textOf(lock.time), testing::MatchesRegex("[23][0-9] s"));
         EXPECT_TRUE(isShowing(lock.time));
         pass(40s);
         EXPECT_FALSE(isShowing(lock.time));
@@ -258,7 +258,7 @@ TEST_P(Rewards, DoubleMoneyIsPaidOnceThoughTheVictoryIsBankedDuringTheVideo) {
     play.boot();
     win();
     EXPECT_FALSE(isOffered(kDouble));
-    EXPECT_THAT(textOf("Ads2xGroup/TimeText"), StartsWith("9 Minutes "));
+    EXPECT_THAT(textOf("Ads2xGroup/TimeText"), StartsWith("9 min "));
     pass(10min);
     EXPECT_FALSE(isShowing("Ads2xGroup/TimeText"));
     collect(kDouble);

@@ -192,6 +192,14 @@ TEST(ProgressPlaneTest, PicksTheFrameForAValue) {
     EXPECT_EQ(ProgressPlane::GetOffSet(5, 0, 10), -1);
 }
 
+TEST_F(HudTest, TheNextComboOfAStreakTakesThePlaceOfTheLastOnesText) {
+    for (int kill = 0; kill < 3; ++kill) Level::instance->ComboMaker({0, 0, 300});
+    play.step();
+    const auto texts = engine::sceneRoot().getAllInTree<ComboNew>();
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts.front()->tm->text, Localization::GetString("level", "triplekill"));
+}
+
 TEST_F(HudTest, AComboTextRisesFadesInItsSecondHalfAndGoes) {
     for (int kill = 0; kill < 2; ++kill) Level::instance->ComboMaker({0, 0, 300});
     const auto combo = engine::sceneRoot().getInTree<ComboNew>();

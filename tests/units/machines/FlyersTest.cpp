@@ -37,7 +37,7 @@ protected:
     /// The distance under a rocket man's arrow.
     static engine::Ref<Text3D> meters() {
         for (const auto& text : all<Text3D>()) {
-            if (text->Text().ends_with('m') && text->object().parent()) return text;
+            if (text->Text().ends_with(" m") && text->object().parent()) return text;
         }
         return {};
     }
@@ -51,7 +51,7 @@ TEST_F(Flyers, AnArrowOnHisSideCountsDownToTheRocketMan) {
         const Unit man = putUnit(kRocketman, {field.xMax, left ? field.zMax : field.zMin});
         play.run(1.05);
         ASSERT_TRUE(meters());
-        EXPECT_EQ(meters()->Text(), "19m");
+        EXPECT_EQ(meters()->Text(), "19 m");
         const auto arrow = meters()->object().getInParents<GUIPlaneController>();
         EXPECT_EQ(arrow->ScreenPosition().x < static_cast<float>(engine::device().size().x) / 2, left);
 
