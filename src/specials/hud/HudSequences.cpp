@@ -51,11 +51,16 @@ void LevelUIController::StartTimeline(int num) {
     startLevelTextTopObject->child("LevelTextAnimated").get<engine::Label>()->text =
         fmt::format("<size=70%>{}<size=100%> {}", Localization::GetCommonString("level"), num);
     PlayBanner(*startLevelTextTopObject);
+    firstBattle = num == 1;
     callAfter(kStartTextDelay, &LevelUIController::ShowStartText);
 }
 
 void LevelUIController::ShowStartText() {
-    PlayBanner(*startLevelTextBottomObject);
+    PlayBanner(*startLevelTextBottomObject);  // Which gives it its usual words.
+    if (firstBattle) {
+        startLevelTextBottomObject->child("StartTextAnimated").get<engine::Label>()->text =
+            Localization::GetString("UIControl", "startFirst");
+    }
 }
 
 void LevelUIController::ShowIntroTexts(bool shown) {

@@ -156,7 +156,8 @@ private:
     std::string replayString, levelString;
     bool isVisible = false;
     bool disable = false;
-    bool isPause = false;  ///< By Skull.
+    bool isPause = false;      ///< By Skull.
+    bool firstBattle = false;  ///< Its call to arms tells a new player how to fire instead.
 };
 
 }  // namespace arkon

@@ -130,6 +130,18 @@ TEST_F(HudTest, APauseHidesTheIntroAndHoldsItWhereItWas) {
     EXPECT_FALSE(showsNumber());
 }
 
+TEST_F(HudTest, OnlyTheFirstBattleCallsToArmsWithHowToFire) {
+    play.run(3);
+    for (const auto& [level, words] : {std::pair{1, "Hold a finger on an enemy!"}, std::pair{2, "Defend the tower!"},
+                                       std::pair{21, "Defend the tower!"}}) {
+        hud().StartTimeline(level);
+        play.run(1.5);
+        EXPECT_TRUE(isShowing("StartTextAnimated")) << level;
+        EXPECT_EQ(textOf("StartTextAnimated"), words) << level;
+        play.run(3);
+    }
+}
+
 TEST_F(HudTest, ADefeatStopsRunningSpecialsDarkensAndLeavesNothingOverTheHub) {
     giveSpecials({Storm});
     tapHotButton(play, 0);
