@@ -101,6 +101,7 @@ class Twin {
 public:
     Twin(btDiscreteDynamicsWorld& original, const std::vector<Ref<SceneObject>>& originalDolls) {
         world_.setGravity(original.getGravity());
+        world_.setForceUpdateAllAabbs(original.getForceUpdateAllAabbs());
         world_.getPairCache()->setOverlapFilterCallback(&filter);
         std::map<const btCollisionObject*, btRigidBody*> copies;
         for (int i = 0; i < original.getNumCollisionObjects(); ++i) {
