@@ -82,9 +82,11 @@ void SplashDamage::ViewSplash() const {
 void SplashDamage::HitUnits() {
     const float fullDamage = damage;
     for (const auto& unit : SceneTag::FindActiveAiController()) {
-        const auto taker = unit->get<ISplashTaker>();
+        // The search of the unit's components costs most, so it comes last.
         const float distance = glm::distance(unit->position(), Position());
-        if (!taker || distance >= radius || !AiControll::IsSeeByMainCamera(unit->position())) continue;
+        if (distance >= radius || !AiControll::IsSeeByMainCamera(unit->position())) continue;
+        const auto taker = unit->get<ISplashTaker>();
+        if (!taker) continue;
 
         // The unit's reaction reads what it was dealt.
         damage = distance / radius > radiusToCutDamage ? fullDamage * damageCutPercent : fullDamage;
@@ -95,8 +97,8 @@ void SplashDamage::HitUnits() {
 
 void SplashDamage::HitWounded() {
     for (const auto& body : SceneTag::FindActiveWounded()) {
-        const auto taker = body->get<ISplashTaker>();
-        if (taker && glm::distance(body->position(), Position()) < radius) taker->TakeSplashDamage(*this);
+        if (glm::distance(body->position(), Position()) >= radius) continue;
+        if (const auto taker = body->get<ISplashTaker>()) taker->TakeSplashDamage(*this);
     }
 }
 

@@ -7,11 +7,20 @@
 
 namespace arkon {
 
+class ILife;
+
 /// The enemies that exist, released or still waiting, and the crawling torsos. Area effects and the victory test ask
 /// it instead of searching the scene. Everything is kept in the order of registration.
 class SceneTag {
 public:
     using Objects = std::vector<engine::Ref<engine::SceneObject>>;
+
+    /// A registered component, and the life of its object, found once: asking the object costs a search of its
+    /// components, and area effects ask for every enemy.
+    struct Entry {
+        engine::Ref<engine::Component> part;
+        engine::Ref<ILife> life;
+    };
 
     /// Only an object that is tagged as a unit, or as wounded, gets in.
     static void AddAi(engine::Component& ai);
@@ -29,7 +38,7 @@ public:
     static Objects FindActiveWounded();
 
 private:
-    using List = std::vector<engine::Ref<engine::Component>>;
+    using List = std::vector<Entry>;
 
     static inline engine::Resettable<List> aiControllers;
     static inline engine::Resettable<List> wounded;

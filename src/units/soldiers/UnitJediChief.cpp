@@ -15,8 +15,9 @@ void UnitJediChief::AuraEffect() {
     if (IsDead()) return;
     int currentBuffCount = 0;
     for (const auto& candidate : SceneTag::FindActiveAiController()) {
+        if (glm::distance(candidate->position(), Position()) >= radiusAura) continue;
         const auto unit = candidate->get<JediChiefAuraEffectable>();
-        if (!unit || !unit->AllowBuff() || glm::distance(candidate->position(), Position()) >= radiusAura) continue;
+        if (!unit || !unit->AllowBuff()) continue;
         unit->AddEffect(auraEffectTime, buffPercent, *auraView);
         if (++currentBuffCount == maxBuffCount) return;
     }
