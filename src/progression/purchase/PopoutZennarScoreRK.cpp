@@ -45,11 +45,8 @@ std::string PopoutZennarScoreRK::Question() const {
 }
 
 void PopoutZennarScoreRK::Confirm(int /*idx*/) {
-    // The screen that offered it can be left in the frame that asks, taking the offer along: then nothing is sold.
-    if (content) {
-        content->BuyThis(asked);
-        DoOnBuy();
-    }
+    content->BuyThis(asked);
+    DoOnBuy();
     ActivateButtons();
 }
 

@@ -94,6 +94,8 @@ void SkinMenu::CreateCards() {
 
 void SkinMenu::DestroyElements() {
     if (!create) return;
+    // An offer opened in the frame that left the screen would outlive the skin it sells.
+    if (YesNoWindow::instance->IsAsking()) YesNoWindow::instance->DestroyElements();
     for (const auto& card : std::exchange(*skinsControllers, {})) card->Remove();
     Find<Image>(*backdropCanvas, "Background").sprite = {};
     backdropCanvas->setActive(false);

@@ -161,8 +161,7 @@ TEST_P(Skins, AnOfferLeftWithItsScreenSellsNothing) {
     engine::input().fingers().lift(0, centerOf("SkinCanvas/SetButton"));
     engine::input().fingers().lift(1, centerOf("SkinCanvas/BackButton"));
     play.run(1.2);
-    ASSERT_TRUE(isShowing("YesNoCanvas/YesButton"));
-    press("YesNoCanvas/YesButton");
+    EXPECT_FALSE(isShowing("YesNoCanvas/YesButton")) << "the offer went with its screen";
     EXPECT_EQ(Prefs::GetInt("blueSkin"), 0);
     EXPECT_EQ(Prefs::GetInt("playerZennars"), 100);
 }
