@@ -13,12 +13,14 @@ using harness::Harness;
 constexpr int kTallestTowerLevel = 40;
 constexpr double kSettle = 2.4;  ///< Seconds for the hub's opening animations.
 
+/// A damaged tower, half charged. The saved maxima are those that the upgrades give, since life and energy are
+/// scaled by the change of maximum when the profile loads.
 const harness::Progress kVeteran{
-    {"playerName", "Alexandra"},  {"playerLevel", "14"},          {"difficulty", "1"},
-    {"playerScore", "12840"},     {"arkonLife", "290"},           {"arkonEnergy", "162"},
-    {"upgradeArkonMaxLife", "6"}, {"upgradeArkonLifeRegen", "4"}, {"upgradeArkonMaxEnergy", "9"},
-    {"upgradeLightning", "12"},   {"upgradeMultiLightning", "1"}, {"optionsBlood", "0"},
-    {"optionsVibro", "0"},
+    {"playerName", "Alexandra"},    {"playerLevel", "14"},          {"difficulty", "1"},
+    {"playerScore", "12840"},       {"arkonLife", "290"},           {"arkonEnergy", "162"},
+    {"arkonLifeMax", "326"},        {"arkonEnergyMax", "325"},      {"upgradeArkonMaxLife", "6"},
+    {"upgradeArkonLifeRegen", "4"}, {"upgradeArkonMaxEnergy", "9"}, {"upgradeLightning", "12"},
+    {"upgradeMultiLightning", "1"}, {"optionsBlood", "0"},          {"optionsVibro", "0"},
 };
 
 void newPlayer(Harness& play) {

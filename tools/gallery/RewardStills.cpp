@@ -1,8 +1,8 @@
-#include "battle/level/Level.h"
 #include "core/localization/Localization.h"
 #include "engine/platform/Calendar.h"
 #include "gallery/Still.h"
 #include "menus/tutorial/TutorialCenter.h"
+#include "progression/results/ScoreMenuRK.h"
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
@@ -92,10 +92,10 @@ auto tutorial(void (TutorialCenter::*open)()) {
     };
 }
 
+/// The first level, played to its end, so that the results list what was killed.
 void victory(Harness& play) {
-    harness::startBattle(play, {.quiet = true});
-    Level::instance->currentLevelScore = 380;
-    Level::instance->FiveSecondWinDelay();
+    harness::startBattle(play);
+    harness::fightUntil(play, [] { return ScoreMenuRK::instance->create; });
     play.run(1);
 }
 
