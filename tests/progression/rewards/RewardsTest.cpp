@@ -145,6 +145,21 @@ TEST_P(Rewards, RepairAndBattleEnergyComeWithTheOkAndOnlyOnce) {
     EXPECT_FALSE(isOffered(kRefill));
 }
 
+TEST_P(Rewards, AFreeRepairIsOfferedOnlyWhileTheTowerLacksLife) {
+    openHub(play, {{"arkonEnergy", "20"}, {"playerScore", "1000"}});
+    EXPECT_TRUE(isOffered("HubCanvas/RestoreButton"));
+    EXPECT_TRUE(isShowing(kRepair));
+    EXPECT_FALSE(isOffered(kRepair)) << "a whole tower, though not charged";
+
+    openHub(play, kWorn);
+    EXPECT_TRUE(isOffered(kRepair));
+    press("HubCanvas/RepairButton", 0.3);
+    press("YesNoCanvas/YesButton", 1);
+    EXPECT_EQ(textOf("HubCanvas/LifeNum"), "200/200");
+    EXPECT_TRUE(isOffered("HubCanvas/RestoreButton"));
+    EXPECT_FALSE(isOffered(kRepair)) << "once the paid repair has made it whole";
+}
+
 TEST_P(Rewards, EachLockCountsDownAcrossARestartAndEndsOpenOrClosed) {
     for (const HubLock& lock : kHubLocks) {
         SCOPED_TRACE(lock.button);
