@@ -76,7 +76,7 @@ std::string RestoreItem::ScoreText() const {
     const float balance = Level::instance->levelScore;
     const float cost = Missing() * price.score;
     if (balance >= cost) return forMoney(cost);
-    return fmt::format("{} {} {}", Amount(balance / price.score), words.unit, forMoney(balance));
+    return fmt::format("{} {} {} {}", words.by, Amount(balance / price.score), words.unit, forMoney(balance));
 }
 
 float ArkonLife::Value() const {
