@@ -120,6 +120,7 @@ TEST(Sound, AStoppedTrackFadesWhileItsSuccessorPlays) {
     MusicRK::SetEnable(true);
     const auto first = MusicRK::PlayMusic("gameBackground");
     EXPECT_FALSE(MusicRK::PlayMusic("gameBackground"));
+    play.expectError("There is no music \"unknown\"");
     EXPECT_FALSE(MusicRK::PlayMusic("unknown"));
 
     MusicRK::StopMusic("gameBackground");

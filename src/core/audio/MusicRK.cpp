@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/Tags.h"
+#include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/resources/Resources.h"
@@ -41,7 +42,11 @@ void MusicRK::SetEnable(bool enable) {
 
 engine::Ref<AudioSourceRK> MusicRK::PlayMusic(std::string_view musicName, float volume) {
     const auto* track = std::ranges::find(musicsList, musicName, &Track::name);
-    if (!Enable() || track == musicsList.end() || playingNow->contains(musicName)) return {};
+    if (track == musicsList.end()) {
+        engine::logError("There is no music \"{}\"", musicName);
+        return {};
+    }
+    if (!Enable() || playingNow->contains(musicName)) return {};
     if (!musicParent) musicParent = engine::createObject("MusicParent");
 
     engine::SceneObject& object = musicParent->addChild(std::string(musicName));

@@ -42,7 +42,8 @@ void ScoreMenuRK::Create(bool win, bool isReplay) {
     result = win;
     if (!win && MusicRK::Enable()) {
         MusicRK::StopAllMusic();
-        if (const auto music = MusicRK::PlayMusic("defeatBoss", 0)) music->SetToOn(3, 0.6f);
+        // There is no piece for a defeat: the calm theme rises, and plays on into the hub.
+        if (const auto music = MusicRK::PlayMusic("mainTheme", 0)) music->SetToOn(3, 0.6f);
     }
     Create();
 }

@@ -5,6 +5,8 @@
 
 #include "battle/level/AllEnemies.h"
 #include "battle/tower/ArkonScript.h"
+#include "core/Tags.h"
+#include "core/audio/AudioSourceRK.h"
 #include "engine/canvas/Image.h"
 #include "engine/platform/GameService.h"
 #include "menus/BothDevices.h"
@@ -149,6 +151,19 @@ TEST_P(Victory, TheLastLevelOpensTheNextDifficultyAndHardRepeatsItsOwn) {
     EXPECT_EQ(flushed("difficulty"), "2");
     EXPECT_EQ(flushed("playerLevel"), "20");
     EXPECT_EQ(flushed("playerScore"), "200");
+}
+
+TEST(Defeat, TheResultsFadeInTheCalmThemeInPlaceOfTheBattle) {
+    Harness play(game());
+    startBattle(play, {.quiet = true});
+    ScoreMenuRK::instance->Create(false, false);
+    play.run(3.1);
+    std::vector<std::string> playing;
+    for (const auto& music : engine::findAllWithTag(tags::kMusic)) {
+        playing.push_back(music->name());
+        EXPECT_NEAR(music->get<AudioSourceRK>()->audioSource->volume(), 0.6f, 0.01f);
+    }
+    EXPECT_EQ(playing, std::vector<std::string>{"mainTheme"});
 }
 
 TEST(Achievements, CountOnlyInTheEditor) {
