@@ -1,5 +1,8 @@
 #include "engine/canvas/Label.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/canvas/Brush.h"
 #include "engine/canvas/CanvasRect.h"
 #include "engine/canvas/Image.h"
@@ -13,12 +16,13 @@ constexpr float kCaretWidth = 0.06f;  ///< A share of the font size.
 }  // namespace
 
 const TextLayout& Label::layout() const {
-    Inputs inputs{text, style, canvasRect().size(), wraps, richText};
+    Inputs inputs{text, style, canvasRect().size(), wraps, richText, largestSize};
     if (inputs == laidOutFor) return laidOut;
 
-    LayoutRules rules{.fontSize = style.size, .alignment = shareOf(style.anchor).x};
+    const float size = largestSize ? std::min(style.size, *largestSize) : style.size;
+    LayoutRules rules{.fontSize = size, .alignment = shareOf(style.anchor).x};
     if (wraps) rules.wrapWidth = inputs.box.x;
-    const auto characters = richText ? parseRichText(text, style.size) : parsePlainText(text);
+    const auto characters = richText ? parseRichText(text, size) : parsePlainText(text);
     const std::shared_ptr<Font> font = style.face();
     laidOut = font ? layOutTextToFit(*font, characters, rules, inputs.box) : TextLayout{};
     laidOutFor = std::move(inputs);
@@ -38,6 +42,15 @@ void Label::paint(Brush& brush) const {
                          block.height / static_cast<float>(laidOut.lineCount)};
         brush.patch({caret}, nullptr, color());
     }
+}
+
+void shareOneSize(std::span<Label* const> labels) {
+    float size = std::numeric_limits<float>::max();
+    for (Label* label : labels) {
+        label->largestSize.reset();
+        if (!label->text.empty()) size = std::min(size, label->layout().fontSize);
+    }
+    for (Label* label : labels) label->largestSize = size;
 }
 
 }  // namespace engine

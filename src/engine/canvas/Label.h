@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/canvas/Element.h"
@@ -16,6 +18,8 @@ public:
     bool wraps = false;    ///< Breaks lines at spaces before it shrinks.
     bool richText = true;  ///< Off for text that the player wrote; see parseRichText.
     bool showsCaret = false;
+    /// A size that the text never exceeds, though its style would allow more; see shareOneSize.
+    std::optional<float> largestSize;
 
     /// The text as it is drawn; laid out again only when something has changed.
     const TextLayout& layout() const;
@@ -31,6 +35,7 @@ private:
         glm::vec2 box;
         bool wraps = false;
         bool richText = false;
+        std::optional<float> largestSize;
 
         bool operator==(const Inputs&) const = default;
     };
@@ -38,5 +43,8 @@ private:
     mutable std::optional<Inputs> laidOutFor;
     mutable TextLayout laidOut;
 };
+
+/// Shows the labels at one size, the largest at which each of them fits, so that a row of them reads evenly.
+void shareOneSize(std::span<Label* const> labels);
 
 }  // namespace engine

@@ -48,7 +48,12 @@ void UpgradeMenuRK::CheckEnoughMoneySpecials() {
         specialsGridObject->UpdateSpecials();
         return;
     }
-    for (int i = 0; i < std::ssize(activeGrades); ++i) DrawSpecial(PadCell(i), i);
+    std::vector<engine::Label*> names;
+    for (int i = 0; i < std::ssize(activeGrades); ++i) {
+        DrawSpecial(PadCell(i), i);
+        names.push_back(&Find<engine::Label>(PadCell(i), "NameLabel"));
+    }
+    engine::shareOneSize(names);
 }
 
 void UpgradeMenuRK::PopUpSpecials() {

@@ -18,14 +18,17 @@ engine::SceneObject& UpgradeMenuRK::Tile(int idx) const {
 
 void UpgradeMenuRK::UpdateLabelsAndButtons() {
     moneyLabel->Show(Level::instance->levelScore);
+    std::vector<engine::Label*> names;
     for (int i = 0; i < std::ssize(passiveGrades); ++i) {
         Upgrade& grade = *passiveGrades[i];
         engine::SceneObject& tile = Tile(i);
         Find<engine::Image>(tile, "Icon").sprite = upgradeItemsIconSprites[i];
         SetText(tile, "NameLabel", grade.iconText);
+        names.push_back(&Find<engine::Label>(tile, "NameLabel"));
         DrawLevel(tile, grade, true);
         DrawButton(*tile.getInTree<PriceButton>(), grade, OfferOf(grade));
     }
+    engine::shareOneSize(names);
 }
 
 void UpgradeMenuRK::Research(int idx) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "engine/canvas/Canvas.h"
@@ -68,6 +70,24 @@ TEST_F(Text, NeverLeavesItsRectangleAndShrinksNoMoreThanNeeded) {
         EXPECT_LE(std::max(filled.x, filled.y), 1.001f) << text;
         EXPECT_GT(std::max(filled.x, filled.y), 0.8f) << text;
     }
+}
+
+TEST_F(Text, LabelsThatShareOneSizeTakeTheLongestOnesAndGiveItUpWhenItGoes) {
+    Label& shortName = addLabel("Щит", {200, 90});
+    Label& longName = addLabel("Ядовитая бомба", {200, 90});
+    Label& empty = addLabel("", {200, 90});
+    const std::array<Label*, 3> row{&shortName, &longName, &empty};
+    const float fitted = longName.layout().fontSize;
+    ASSERT_LT(fitted, longName.style.size);
+
+    shareOneSize(row);
+    EXPECT_EQ(shortName.layout().fontSize, fitted);
+    EXPECT_EQ(longName.layout().fontSize, fitted);
+
+    longName.text = "Мины";
+    shareOneSize(row);
+    EXPECT_EQ(shortName.layout().fontSize, shortName.style.size);
+    EXPECT_EQ(longName.layout().fontSize, longName.style.size);
 }
 
 TEST_F(Text, AnchorPlacesTheBlockAndAlignsItsLines) {
