@@ -23,8 +23,10 @@ void addTile(SceneObject& views, float pictureSide) {
     button.lockedTint = engine::kWhite;  // The cover shows that.
     SceneObject& card = button.object();
     card.add<SpecialSelected>();
-    addIcon(card, "BackgroundImage", at(Anchor::Left, {16, 0}, glm::vec2(pictureSide)));
-    addCoverBar(card, "BlackBar", stretched(Edges::all(4)));
+    // A special that isn't researched dims its whole card; a cooldown covers only the picture, as on the hot buttons.
+    addCoverBar(card, "LockShade", stretched(Edges::all(4))).setValue(engine::ValueBar::kFull);
+    SceneObject& picture = addIcon(card, "BackgroundImage", at(Anchor::Left, {16, 0}, glm::vec2(pictureSide))).object();
+    addCoverBar(picture, "BlackBar", stretched());
 
     const float textLeft = pictureSide + 30;
     const float textSize = pictureSide * 0.27f;

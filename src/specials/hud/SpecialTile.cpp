@@ -26,7 +26,8 @@ SpecialTile::SpecialTile(engine::SceneObject& views)
       levelText(views.child("Level").get<engine::Label>()),
       accessText(views.child("AccessLabel").get<engine::Label>()),
       backgroundImage(views.child("BackgroundImage").get<engine::Image>()),
-      blackFrameBar(views.child("BlackBar").get<engine::ValueBar>()) {}
+      blackFrameBar(views.child("BlackBar").get<engine::ValueBar>()),
+      lockShade(views.child("LockShade")) {}
 
 void SpecialTile::Show(const Special& special, std::string level) const {
     nameText->text = special.viewName;
@@ -40,6 +41,7 @@ void SpecialTile::Show(const Special& special, std::string level) const {
     accessText->object().setActive(!special.bought);
     accessText->text = Localization::GetString("Upgrades", "upgradeNeedToBuyText");
     blackFrameBar->setValue(engine::ValueBar::kFull - (special.bought ? PercentOf(special.percentage) : 0));
+    lockShade->setActive(!special.bought);
 }
 
 bool SpecialTile::IsUncovered() const {

@@ -35,7 +35,8 @@ private:
     engine::Ref<engine::SceneObject> views, levelBgObject;
     engine::Ref<engine::Label> nameText, levelText, accessText;
     engine::Ref<engine::Image> backgroundImage;
-    engine::Ref<engine::ValueBar> blackFrameBar;  ///< The dark cover, as high as the cooldown is long.
+    engine::Ref<engine::ValueBar> blackFrameBar;  ///< The picture's dark cover, as high as the cooldown is long.
+    engine::Ref<engine::SceneObject> lockShade;   ///< Dims the card of a special that isn't researched.
 };
 
 }  // namespace arkon
