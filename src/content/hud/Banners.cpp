@@ -1,5 +1,6 @@
 #include "battle/level/Level.h"
 #include "battle/world/VictoryControl.h"
+#include "content/CoreServices.h"
 #include "content/hud/HudParts.h"
 #include "engine/animation/Timeline.h"
 #include "engine/render/Renderer.h"
@@ -104,7 +105,9 @@ void stageTitle(Timeline& timeline, VictoryControl& title) {
 
 void addIntroBanners(LevelUIController& hud) {
     // The level's number sweeps in and lands with the second sound; the call to arms follows a second after the start.
-    const Banner level = addBanner(*hud.levelUICanvas, "Level", centered({1500, 210}, {0, -170}), 150, kIntroSeconds);
+    // On a tablet, 1656 wide, the band leaves some 180 at either edge to the arrow of a wave that comes at the start.
+    const float width = onPhone() ? 1500 : 1300;
+    const Banner level = addBanner(*hud.levelUICanvas, "Level", centered({width, 210}, {0, -170}), 150, kIntroSeconds);
     addSlide(level.timeline, level.text.object(),
              {{0.1f, -1500}, {0.6f, 40}, {0.75f, 0}, {kIntroSeconds - kFadeSeconds, 0}, {kIntroSeconds, 500}});
     level.timeline.addScaleTrack(level.text.object(), {{0.6f, 1}, {0.72f, 1.18f}, {0.9f, 1}});
