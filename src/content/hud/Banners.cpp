@@ -105,8 +105,8 @@ void stageTitle(Timeline& timeline, VictoryControl& title) {
 
 void addIntroBanners(LevelUIController& hud) {
     // The level's number sweeps in and lands with the second sound; the call to arms follows a second after the start.
-    // On a tablet, 1656 wide, the band leaves some 180 at either edge to the arrow of a wave that comes at the start.
-    const float width = onPhone() ? 1500 : 1300;
+    // On a tablet, 1656 wide, the band leaves some 230 at either edge to the arrow of a wave that comes at the start.
+    const float width = onPhone() ? 1500 : 1200;
     const Banner level = addBanner(*hud.levelUICanvas, "Level", centered({width, 210}, {0, -170}), 150, kIntroSeconds);
     addSlide(level.timeline, level.text.object(),
              {{0.1f, -1500}, {0.6f, 40}, {0.75f, 0}, {kIntroSeconds - kFadeSeconds, 0}, {kIntroSeconds, 500}});
