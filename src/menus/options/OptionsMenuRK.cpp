@@ -35,7 +35,8 @@ constexpr std::array<Option, OptionsMenuRK::kOptions> kOptionTable{{
 
 constexpr std::string_view kSection = "OptionsMenu";
 const engine::Color kOnColor = engine::rgb(0xB2FFF6);
-const engine::Color kOffColor = engine::rgb(0x245EBD);
+const engine::Color kOffColor =
+    engine::rgb(0x9FB6D4);                      ///< Muted, for the words and the picture of an option that is off.
 constexpr glm::vec2 kCaptionShift{0.1f, 0.2f};  ///< Shares of the picture.
 constexpr float kOpeningFade = 1;               ///< Seconds.
 constexpr float kClosingFade = 0.5f;
@@ -129,6 +130,7 @@ void OptionsMenuRK::ChangeButtonState(std::string_view nodeName, bool state) con
     engine::logInfo("ChangeButtonState nodeName = {} , state = {}", nodeName, state ? "True" : "False");
     engine::SceneObject& group = optionsMenuCanvas->child(nodeName);
     Find<engine::Label>(group, "Button/Text").setColor(state ? kOnColor : kOffColor);
+    Find<engine::Image>(group, "Icon").setColor(state ? engine::kWhite : kOffColor);
     Find<engine::Image>(group, "Button").sprite = state ? enabledButtonSprite : disabledButtonSprite;
     group.child("On").setActive(state);
     group.child("Off").setActive(!state);
