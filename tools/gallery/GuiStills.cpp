@@ -24,13 +24,21 @@ void setUpBackdrop() {
                          "Backgrounds/BackgroundMain169");
 }
 
-gallery::Still windowStill(const std::string& name, void (*open)(YesNoWindow&)) {
-    const auto arrange = [open](Harness& play) {
+using Language = Localization::Languages;
+
+/// The window over the title's backdrop, with its words in `language`.
+gallery::Still windowStill(const std::string& name, void (*open)(YesNoWindow&), Language language = Language::English) {
+    const auto arrange = [open, language](Harness& play) {
         setUpBackdrop();
+        Localization::SetLanguage(language);
         open(*YesNoWindow::instance);
         play.run(0.3);
     };
     return {"window-" + name, arrange, On::Both};
+}
+
+std::string common(std::string_view word) {
+    return Localization::GetCommonString(word);
 }
 
 void askQuestion(YesNoWindow& window) {
@@ -39,37 +47,36 @@ void askQuestion(YesNoWindow& window) {
 }
 
 void askInRussian(YesNoWindow& window) {
-    Localization::SetLanguage(Localization::Languages::Russian);
     window.Create({}, {},
                   std::string("Удалить этот профиль? Весь его прогресс и все купленные улучшения будут потеряны."));
     window.ShowMessage();
 }
 
 void giveNotice(YesNoWindow& window) {
-    window.CreateYesOnly({}, "That name is already taken.");
+    window.CreateYesOnly({}, Localization::GetString("ProfileMenu", "errorCreate"));
     window.ShowMessage();
-    window.SetYesText("OK");
+    window.SetYesText(common("ok"));
 }
 
 void refuse(YesNoWindow& window) {
-    window.Create({}, "Not enough money");
+    window.Create({}, Localization::GetString("PopoutMenu", "notEnoughMoney"));
     window.ShowMessage();
-    window.SetNoText("OK");
+    window.SetNoText(common("ok"));
 }
 
 void askName(YesNoWindow& window) {
     window.Create({}, false, {}, "", {});
-    window.ShowNameEntry("Your name");
-    window.SetYesText("OK");
-    window.SetNoText("Cancel");
+    window.ShowNameEntry(Localization::GetString("ProfileMenu", "yourName"));
+    window.SetYesText(common("ok"));
+    window.SetNoText(common("cancel"));
     window.SetYesEnabled(false);
 }
 
 void askFirstName(YesNoWindow& window) {
     window.CreateYesOnly({}, "");
-    window.ShowNameEntry("Your name");
-    window.SetYesText("OK");
-    window.inputField->setText("Commander");
+    window.ShowNameEntry(Localization::GetString("ProfileMenu", "yourName"));
+    window.SetYesText(common("ok"));
+    window.inputField->setText(Localization::GetLanguage() == Language::Russian ? "Командир" : "Commander");
 }
 
 GUIPlaneController& addBlock(Rect rect, unsigned color, float z) {
@@ -155,11 +162,15 @@ void showWidgets(Harness& play) {
 
 const gallery::Topic kTopic{{"loading", [](Harness& play) { play.run(1.1); }, On::Both, true},
                             windowStill("question", askQuestion),
-                            windowStill("question-russian", askInRussian),
+                            windowStill("question-russian", askInRussian, Language::Russian),
                             windowStill("notice", giveNotice),
+                            windowStill("notice-russian", giveNotice, Language::Russian),
                             windowStill("refusal", refuse),
+                            windowStill("refusal-russian", refuse, Language::Russian),
                             windowStill("name", askName),
+                            windowStill("name-russian", askName, Language::Russian),
                             windowStill("first-name", askFirstName),
+                            windowStill("first-name-russian", askFirstName, Language::Russian),
                             {"quads", showQuads, On::Both},
                             {"quads-widgets", showWidgets, On::Both}};
 

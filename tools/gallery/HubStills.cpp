@@ -23,8 +23,9 @@ const harness::Progress kVeteran{
     {"upgradeMultiLightning", "1"}, {"optionsBlood", "0"},          {"optionsVibro", "0"},
 };
 
+/// Opened afresh, so that it reads in the language that was chosen after the boot.
 void newPlayer(Harness& play) {
-    harness::awaitHub(play);
+    harness::openHub(play);
     play.run(kSettle);
 }
 
@@ -64,6 +65,7 @@ constexpr auto kBoth = gallery::On::Both;
 
 const gallery::Topic kTopic{
     {"hub-new", newPlayer, kBoth, true},
+    {"hub-new-russian", inRussian(newPlayer), kBoth, true},
     {"hub-veteran", veteran, kBoth, true},
     {"hub-tallest-russian", inRussian(tallestTower), kBoth, true},
     {"hub-repair", afterTapping("HubCanvas/RepairButton"), kBoth, true},

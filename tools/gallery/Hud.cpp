@@ -100,16 +100,16 @@ const gallery::Topic kTopic{
     {"hud-intro", showIntro, On::Both, true},
     {"hud-intro-russian", inRussian<showIntro>, On::Both, true},
     {"hud-notices", showNoticesAndCombos, On::Both, true},
-    {"hud-notices-russian", inRussian<showNoticesAndCombos>, On::Tablet, true},
+    {"hud-notices-russian", inRussian<showNoticesAndCombos>, On::Both, true},
     {"hud-running-special", showRunningSpecial, On::Both, true},
     {"hud-frost", showFrost, On::Both, true},
     {"hud-pause", showPanel, On::Both, true},
     {"hud-pause-russian", inRussian<showPanel>, On::Both, true},
-    {"hud-replay-russian", inRussian<showReplayQuestion>, On::Phone, true},
+    {"hud-replay-russian", inRussian<showReplayQuestion>, On::Both, true},
     {"hud-victory", showVictory, On::Both, true},
     {"hud-victory-russian", inRussian<showVictory>, On::Both, true},
     {"hud-defeat", showDefeat, On::Both, true},
-    {"hud-defeat-russian", inRussian<showDefeat>, On::Tablet, true},
+    {"hud-defeat-russian", inRussian<showDefeat>, On::Both, true},
 };
 
 }  // namespace

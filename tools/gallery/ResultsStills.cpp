@@ -44,10 +44,14 @@ void profiles(Harness& play) {
     play.run(0.5);
 }
 
-void renaming(Harness& play) {
+void profilesInRussian(Harness& play) {
     harness::awaitHub(play);
     Localization::SetLanguage(Localization::Languages::Russian);
     profiles(play);
+}
+
+void renaming(Harness& play) {
+    profilesInRussian(play);
     harness::tap(play, "ProfilesCanvas/ChangeButton");
     play.run(1);
 }
@@ -56,6 +60,7 @@ const gallery::Topic kTopic{
     {"results", firstVictory, On::Both, true},
     {"results-russian", fullestVictory, On::Both, true},
     {"profiles", profiles, On::Both, true},
+    {"profiles-russian", profilesInRussian, On::Both, true},
     {"profiles-rename-russian", renaming, On::Both, true},
 };
 
