@@ -53,6 +53,16 @@ auto afterTapping(const char* button) {
     };
 }
 
+/// With too little money for the whole repair, which is then offered in part.
+void partialRepair(Harness& play) {
+    harness::Progress progress = kVeteran;
+    progress["playerScore"] = "20";
+    harness::openHub(play, progress);
+    play.run(kSettle);
+    harness::tap(play, "HubCanvas/RepairButton");
+    play.run(0.6);
+}
+
 auto inRussian(const std::function<void(Harness&)>& arrange) {
     return [arrange](Harness& play) {
         harness::awaitHub(play);
@@ -69,6 +79,8 @@ const gallery::Topic kTopic{
     {"hub-veteran", veteran, kBoth, true},
     {"hub-tallest-russian", inRussian(tallestTower), kBoth, true},
     {"hub-repair", afterTapping("HubCanvas/RepairButton"), kBoth, true},
+    {"hub-repair-part", partialRepair, kBoth, true},
+    {"hub-repair-part-russian", inRussian(partialRepair), kBoth, true},
     {"hub-refuel-russian", inRussian(afterTapping("HubCanvas/RestoreButton")), kBoth, true},
     {"hub-options", afterTapping("HubCanvas/OptionsButton"), kBoth, true},
     {"hub-options-russian", inRussian(afterTapping("HubCanvas/OptionsButton")), kBoth, true},
