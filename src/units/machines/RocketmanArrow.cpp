@@ -1,5 +1,7 @@
 #include "units/machines/RocketmanArrow.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/localization/Localization.h"
@@ -15,6 +17,7 @@ namespace arkon {
 namespace {
 
 constexpr float kPictureShare = 0.8f;
+constexpr float kPictureScreenHeight = 768;  ///< Pixels: taller screens show the picture larger, as they do the text.
 constexpr float kDepth = UICamera::distanseUI + 300;
 constexpr int kFontSize = 60;
 constexpr int kPulseSteps = 6;
@@ -22,14 +25,15 @@ constexpr float kPulseShare = 0.8f;
 
 // In the arrow's own sizes
 constexpr float kEdgeGap = 0.7f;
-constexpr float kTextAside = 0.1f;
+constexpr float kTextEnd = 0.4f;  ///< From the middle toward the edge: the caption grows inward from there.
 constexpr float kTextBelow = 0.7f;
 
 }  // namespace
 
 void RocketmanArrow::Create(const std::shared_ptr<engine::Texture>& picture, bool onLeft) {
     left = onLeft;
-    size = kPictureShare * glm::vec2(picture->width(), picture->height());
+    const float scale = std::max(1.0f, engine::device().size().y / kPictureScreenHeight);
+    size = kPictureShare * scale * glm::vec2(picture->width(), picture->height());
     arrowGUI = GUIPlaneController::Create({0, 0, size.x, size.y}, picture, true);
     arrowGUI->SetZ(kDepth);
     if (left) {
@@ -37,8 +41,10 @@ void RocketmanArrow::Create(const std::shared_ptr<engine::Texture>& picture, boo
         arrowGUI->SetUV({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});  // Its emblem stays upright.
     }
 
-    const glm::vec2 place = size * glm::vec2(left ? -kTextAside : kTextAside, kTextBelow);
+    // Only the caption's end near the edge is sure to stay on screen, whatever its length.
+    const glm::vec2 place = size * glm::vec2(left ? -kTextEnd : kTextEnd, kTextBelow);
     arrowMetersText = Text3D::CreateText({place.x, place.y, size.x, size.y}, "10m", kFontSize);
+    arrowMetersText->SetAnchor(left ? engine::Anchor::Left : engine::Anchor::Right);
     arrowMetersText->SetZ(kDepth - 1);
     arrowMetersText->object().setParent(arrowGUI->object());
 }
