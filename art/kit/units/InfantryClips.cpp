@@ -1,5 +1,6 @@
 #include "kit/units/InfantryClips.h"
 
+#include "kit/model/Posing.h"
 #include "kit/units/Gaits.h"
 
 namespace art::model {
@@ -9,6 +10,7 @@ using enum Ease;
 
 constexpr float kFallSeconds = 0.8f;
 constexpr float kRiseSeconds = 1;
+constexpr float kSoftGround = 0.8f;  ///< Units that a body lying on its back sinks into the ground.
 
 constexpr Stance kLying{.travel = {0, -9.8f, -3},
                         .tumble = {-88, 0, 0},
@@ -52,9 +54,18 @@ Stance curled(vec3 travel, float tumble) {
             .rightFoot = {{4, 10, 6}, {-30, 0, 0}}};
 }
 
-/// Lands on the back at 0.7, where the game plays the thud, and bounces once. `turns` are whole somersaults made.
-Clip fall(const std::string& name, std::vector<Key> flight, float turns, const Carry& carry) {
+/// On the back, raised onto whatever the model wears there, so that a pack or a barrel rests on the ground instead of
+/// sinking into it.
+Stance onItsBack(const Model& model, const Carry& carry) {
     Stance lying = carry(kLying);
+    const Shape body = posed(model, lying);
+    if (!body.triangles().empty()) lying.travel.y += std::max(-body.bounds().low.y - kSoftGround, 0.f);
+    return lying;
+}
+
+/// Lands on `lying` at 0.7, where the game plays the thud, and bounces once. `turns` are whole somersaults made.
+Clip fall(const std::string& name, std::vector<Key> flight, float turns, const Stance& onBack) {
+    Stance lying = onBack;
     lying.tumble.x += 360 * turns;
     Stance impact = lying;
     impact.travel.y -= 0.8f;
@@ -67,7 +78,7 @@ Clip fall(const std::string& name, std::vector<Key> flight, float turns, const C
     return once(name, kFallSeconds, flight);
 }
 
-void addFalls(Model& model, const Carry& upright, const Carry& carry) {
+void addFalls(Model& model, const Carry& upright, const Carry& carry, const Stance& lying) {
     const Stance tripping{.travel = {0, 0, 2},
                           .tumble = {35, 0, 0},
                           .chest = {-18, 0, 0},
@@ -80,16 +91,16 @@ void addFalls(Model& model, const Carry& upright, const Carry& carry) {
                      {0.16f, carry(flung({0, 4, -2}, -28)), Steady},
                      {0.4f, carry(flung({0, 8, -3}, -70)), Settle},
                      {0.56f, carry(flung({0, 3, -3}, -96)), Strike}},
-                    0, carry));
+                    0, lying));
     model.clip(fall("fallForward1",
                     {{0, upright({})},
                      {0.16f, carry(tripping), Steady},
                      {0.36f, carry(curled({0, 14, 2}, 125)), Steady},
                      {0.54f, carry(flung({0, 10, 0}, 215)), Steady}},
-                    1, carry));
+                    1, lying));
 }
 
-void addStandUps(Model& model, const Carry& upright, const Carry& carry) {
+void addStandUps(Model& model, const Carry& upright, const Carry& carry, const Stance& lying) {
     const Stance sitting{.travel = {0, -10.5f, -3},
                          .tumble = {-20, 0, 0},
                          .chest = {22, 0, 0},
@@ -107,7 +118,7 @@ void addStandUps(Model& model, const Carry& upright, const Carry& carry) {
 
     const auto rise = [&](const std::string& name, const std::vector<std::pair<float, Stance>>& steps, float turns) {
         const Pose turned = Pose().turn("Root", {360 * turns, 0, 0});
-        std::vector<Key> keys{{0, carry(kLying)}};
+        std::vector<Key> keys{{0, lying}};
         for (const auto& [phase, stance] : steps) keys.push_back({phase, carry(stance)});
         keys.insert(
             keys.end(),
@@ -145,8 +156,9 @@ void addInfantryClips(Model& model, const Carry& carry) {
         .clip(gaitClip("shock", 0.4f, shocked, inTrouble))
         .clip(gaitClip("crawl", 0.55f, crawling, inTrouble))
         .clip(gaitClip("runFire", 0.8f, panicking, inTrouble));
-    addFalls(model, carry, inTrouble);
-    addStandUps(model, carry, inTrouble);
+    const Stance lying = onItsBack(model, inTrouble);
+    addFalls(model, carry, inTrouble, lying);
+    addStandUps(model, carry, inTrouble, lying);
 }
 
 void addMeleeClips(Model& model) {

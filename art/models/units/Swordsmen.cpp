@@ -69,10 +69,12 @@ Model fencer(const Uniform& uniform, const Shape& head, Paint cloak, Paint edge)
         return vec3(-across * (5.5f + 4.5f * v), 27 - 17 * v,
                     -4.5f - 7 * v - (1.5f + 2 * v) * (1 - across * across) + 0.9f * v * wave(2 * u + 0.25f));
     };
-    model.add("Head", head).bone("Cape", {0, 27, -5}, "Chest", sheet(4, 2, drape, cloak).twoSided());
+    model.add("Head", head);
     model.part("Sword", sword(edge).at(joint::kHand), joint::kHand, "HandR");
     model.socket("Trail", joint::kHand + vec3(0, 0, 0.6f * kBladeLength), "Sword");
     addInfantryClips(model);
+    // After the clips, which would lie on it as on a pack: a cape folds under a fallen body.
+    model.bone("Cape", {0, 27, -5}, "Chest", sheet(4, 2, drape, cloak).twoSided());
     addSwings(model);
     const Motion streaming = [](float) { return Pose().turn("Cape", {24, 0, 0}); };
     return model.clip(gaitClip("run", kStrideSeconds, charging).plus(streaming)).overlay(flutter, 3);
