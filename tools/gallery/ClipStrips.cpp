@@ -37,9 +37,9 @@ constexpr Sheet kSheets[]{
     {"Units/Soldier", 72, 0.25f},       {"Units/Brawler", 72, 0.22f},     {"Units/Rescuer", 72, 0.22f},
     {"Units/BarrelCarrier", 72, 0.22f}, {"Units/Flamer", 72, 0.22f},      {"Units/Grenadier", 72, 0.22f},
     {"Units/Kamikaze", 72, 0.22f},      {"Units/Missiler", 72, 0.22f},    {"Units/Gunner", 72, 0.22f},
-    {"Units/Swordsman", 72, 0.22f},     {"Units/Leader", 80, 0.2f},       {"Units/Cyborg", 90, 0.2f},
+    {"Units/Swordsman", 72, 0.22f},     {"Units/Leader", 100, 0.2f},      {"Units/Cyborg", 90, 0.2f},
     {"Units/Paratrooper", 110, 0.15f},  {"Units/Rocketman", 80, 0.35f},   {"Units/Drone", 80, 0.4f},
-    {"Units/Helicopter", 150, 0.35f},   {"Units/RocketCart", 170, 0.25f}, {"Units/Tank", 120, 0.25f},
+    {"Units/Helicopter", 150, 0.35f},   {"Units/RocketCart", 130, 0.25f}, {"Units/Tank", 95, 0.25f},
     {"Remains/Torso", 60, 0.25f},       {"Remains/Legs", 60, 0.2f},       {"Remains/Halves", 70, 0.3f},
     {"Remains/Parachute", 110, 0.2f},   {"Remains/IceBlock", 70, 0.2f},   {"Remains/Melting", 70, 0.2f},
 };
