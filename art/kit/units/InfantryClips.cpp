@@ -12,13 +12,14 @@ constexpr float kFallSeconds = 0.8f;
 constexpr float kRiseSeconds = 1;
 constexpr float kSoftGround = 0.8f;  ///< Units that a body lying on its back sinks into the ground.
 
+// The right hand may still hold a long weapon, so on the ground it turns that across the body rather than down.
 constexpr Stance kLying{.travel = {0, -9.8f, -3},
                         .tumble = {-88, 0, 0},
                         .shift = {},
                         .chest = {2, 0, 0},
                         .head = {12, 25, 0},
                         .leftHand = {{-18, 28, -2}, {-90, 0, 50}},
-                        .rightHand = {{18, 20, -2}, {-90, 0, -70}},
+                        .rightHand = {{18, 20, -2}, {-45, 80, 0}},
                         .leftFoot = {{-6.5f, 3.5f, -1}, {15, -25, 0}},
                         .rightFoot = {{6, 5, -1}, {15, 25, 0}}};
 
@@ -106,15 +107,17 @@ void addStandUps(Model& model, const Carry& upright, const Carry& carry, const S
                          .chest = {22, 0, 0},
                          .head = {10, -25, 10},
                          .leftHand = {{-12, 15, -5}},
-                         .rightHand = {{12, 16, 5}, {-30, 30, 0}},
+                         .rightHand = {{12, 16, 5}, {-30, 60, 0}},
                          .leftFoot = {{-5, 11, 9}, {-40, -10, 0}},
                          .rightFoot = {{5, 11, 9}, {-40, 10, 0}}};
     Stance dazed = sitting;
     dazed.head = {0, 30, -12};
     Stance pushingUp = kneeling();
     pushingUp.hips = {30, 30, 10};
+    pushingUp.rightHand = {{12, 17, 6}, {-45, 80, 0}};
     Stance onSide = curled({2, -7.5f, -3}, -45);
     onSide.tumble += vec3(0, 20, -45);
+    onSide.rightHand.turn = {-30, 60, 0};
 
     const auto rise = [&](const std::string& name, const std::vector<std::pair<float, Stance>>& steps, float turns) {
         const Pose turned = Pose().turn("Root", {360 * turns, 0, 0});
