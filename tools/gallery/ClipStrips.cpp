@@ -28,20 +28,25 @@ constexpr float kPitch = 20;           ///< Degrees that the camera looks down.
 constexpr float kYaw = 200;            ///< Turns a model to face the right, a little toward the camera.
 
 struct Sheet {
-    const char* path;  ///< Under Models/.
-    float cell;        ///< World units across a frame's square.
-    float footing;     ///< Where the model's origin stands, as a share of the cell from its bottom.
+    const char* path;      ///< Under Models/.
+    float cell;            ///< World units across a frame's square.
+    float footing;         ///< Where the model's origin stands, as a share of the cell from its bottom.
+    bool grounded = true;  ///< A flyer has its origin in the middle, and no patch of ground under it.
 };
 
 constexpr Sheet kSheets[]{
-    {"Units/Soldier", 72, 0.25f},       {"Units/Brawler", 72, 0.22f},     {"Units/Rescuer", 72, 0.22f},
-    {"Units/BarrelCarrier", 72, 0.22f}, {"Units/Flamer", 72, 0.22f},      {"Units/Grenadier", 72, 0.22f},
-    {"Units/Kamikaze", 72, 0.22f},      {"Units/Missiler", 72, 0.22f},    {"Units/Gunner", 72, 0.22f},
-    {"Units/Swordsman", 72, 0.22f},     {"Units/Leader", 100, 0.2f},      {"Units/Cyborg", 90, 0.2f},
-    {"Units/Paratrooper", 110, 0.15f},  {"Units/Rocketman", 80, 0.35f},   {"Units/Drone", 80, 0.4f},
-    {"Units/Helicopter", 150, 0.35f},   {"Units/RocketCart", 130, 0.25f}, {"Units/Tank", 95, 0.25f},
-    {"Remains/Torso", 60, 0.25f},       {"Remains/Legs", 60, 0.2f},       {"Remains/Halves", 70, 0.3f},
-    {"Remains/Parachute", 110, 0.2f},   {"Remains/IceBlock", 70, 0.2f},   {"Remains/Melting", 70, 0.2f},
+    {"Units/Soldier", 72, 0.25f},      {"Units/Brawler", 72, 0.22f},
+    {"Units/Rescuer", 72, 0.22f},      {"Units/BarrelCarrier", 72, 0.22f},
+    {"Units/Flamer", 72, 0.22f},       {"Units/Grenadier", 72, 0.22f},
+    {"Units/Kamikaze", 72, 0.22f},     {"Units/Missiler", 72, 0.22f},
+    {"Units/Gunner", 72, 0.22f},       {"Units/Swordsman", 72, 0.22f},
+    {"Units/Leader", 100, 0.2f},       {"Units/Cyborg", 110, 0.2f},
+    {"Units/Paratrooper", 110, 0.15f}, {"Units/Rocketman", 80, 0.35f, false},
+    {"Units/Drone", 80, 0.4f, false},  {"Units/Helicopter", 150, 0.35f, false},
+    {"Units/RocketCart", 130, 0.25f},  {"Units/Tank", 95, 0.25f},
+    {"Remains/Torso", 60, 0.25f},      {"Remains/Legs", 60, 0.2f},
+    {"Remains/Halves", 70, 0.3f},      {"Remains/Parachute", 110, 0.2f},
+    {"Remains/IceBlock", 70, 0.2f},    {"Remains/Melting", 70, 0.2f},
 };
 
 /// The model's clips, read from its file without the engine.
@@ -101,8 +106,10 @@ void showStrips(const Sheet& sheet) {
                                      eye.up() * (((rows - 1) / 2 - static_cast<float>(row)) * sheet.cell);
             SceneObject& stand = createObject(fmt::format("{}{}", clip.name, frame));
             stand.setPosition(centre - eye.up() * ((0.5f - sheet.footing) * sheet.cell));
-            stand.addChild("Ground").add<MeshRenderer>(patch, ground);
-            stand.addChild("Shadow", {0, 0.5f, 0}).add<BlobShadow>().size = glm::vec2(0.5f * sheet.cell);
+            if (sheet.grounded) {
+                stand.addChild("Ground").add<MeshRenderer>(patch, ground);
+                stand.addChild("Shadow", {0, 0.5f, 0}).add<BlobShadow>().size = glm::vec2(0.5f * sheet.cell);
+            }
             SceneObject& figure = stand.addChild("Figure");
             figure.setRotation(fromEuler({0, kYaw, 0}));
             ClipPlayer& player = *addModel(figure, fmt::format("Models/{}", sheet.path)).get<ClipPlayer>();
