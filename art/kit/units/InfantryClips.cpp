@@ -55,13 +55,12 @@ Stance curled(vec3 travel, float tumble) {
             .rightFoot = {{4, 10, 6}, {-30, 0, 0}}};
 }
 
-/// On the back, raised onto whatever the model wears there, so that a pack or a barrel rests on the ground instead of
+/// Raised onto whatever the model wears, so that a pack or a barrel rests on the ground, or rolls over it, instead of
 /// sinking into it.
-Stance onItsBack(const Model& model, const Carry& carry) {
-    Stance lying = carry(kLying);
-    const Shape body = posed(model, lying);
-    if (!body.triangles().empty()) lying.travel.y += std::max(-body.bounds().low.y - kSoftGround, 0.f);
-    return lying;
+Stance raisedOff(const Model& model, Stance stance) {
+    const Shape body = posed(model, stance);
+    if (!body.triangles().empty()) stance.travel.y += std::max(-body.bounds().low.y - kSoftGround, 0.f);
+    return stance;
 }
 
 /// Lands on `lying` at 0.7, where the game plays the thud, and bounces once. `turns` are whole somersaults made.
@@ -80,6 +79,7 @@ Clip fall(const std::string& name, std::vector<Key> flight, float turns, const S
 }
 
 void addFalls(Model& model, const Carry& upright, const Carry& carry, const Stance& lying) {
+    const auto rolling = [&](const Stance& stance) { return raisedOff(model, carry(stance)); };
     const Stance tripping{.travel = {0, 0, 2},
                           .tumble = {35, 0, 0},
                           .chest = {-18, 0, 0},
@@ -89,15 +89,15 @@ void addFalls(Model& model, const Carry& upright, const Carry& carry, const Stan
                           .rightFoot = {{4, 7, -7}, {50, 0, 0}}};
     model.clip(fall("fallBack1",
                     {{0, upright({})},
-                     {0.16f, carry(flung({0, 4, -2}, -28)), Steady},
-                     {0.4f, carry(flung({0, 8, -3}, -70)), Settle},
-                     {0.56f, carry(flung({0, 3, -3}, -96)), Strike}},
+                     {0.16f, rolling(flung({0, 4, -2}, -28)), Steady},
+                     {0.4f, rolling(flung({0, 8, -3}, -70)), Settle},
+                     {0.56f, rolling(flung({0, 3, -3}, -96)), Strike}},
                     0, lying));
     model.clip(fall("fallForward1",
                     {{0, upright({})},
                      {0.16f, carry(tripping), Steady},
-                     {0.36f, carry(curled({0, 14, 2}, 125)), Steady},
-                     {0.54f, carry(flung({0, 10, 0}, 215)), Steady}},
+                     {0.36f, rolling(curled({0, 14, 2}, 125)), Steady},
+                     {0.54f, rolling(flung({0, 10, 0}, 215)), Steady}},
                     1, lying));
 }
 
@@ -119,19 +119,21 @@ void addStandUps(Model& model, const Carry& upright, const Carry& carry, const S
     onSide.tumble += vec3(0, 20, -45);
     onSide.rightHand.turn = {-30, 60, 0};
 
+    const auto rolling = [&](const Stance& stance) { return raisedOff(model, carry(stance)); };
     const auto rise = [&](const std::string& name, const std::vector<std::pair<float, Stance>>& steps, float turns) {
         const Pose turned = Pose().turn("Root", {360 * turns, 0, 0});
         std::vector<Key> keys{{0, lying}};
-        for (const auto& [phase, stance] : steps) keys.push_back({phase, carry(stance)});
+        for (const auto& [phase, stance] : steps) keys.push_back({phase, stance});
         keys.insert(
             keys.end(),
             {{0.68f, turned + carry(kCrouching)}, {0.88f, turned + upright(kStretching)}, {1, turned + upright({})}});
         model.clip(once(name, kRiseSeconds, keys));
     };
-    rise("standUpBack1", {{0.24f, sitting}, {0.44f, dazed}}, 0);
-    rise("standUpBack2", {{0.26f, curled({0, -5, -4}, -120)}, {0.48f, flung({0, 5, -1}, -35)}}, 0);
-    rise("standUpForward1", {{0.25f, onSide}, {0.52f, pushingUp}}, 0);
-    rise("standUpForward2", {{0.2f, curled({0, -2, -3}, -125)}, {0.42f, curled({0, 13, -2}, -250)}}, -1);
+    rise("standUpBack1", {{0.24f, carry(sitting)}, {0.44f, carry(dazed)}}, 0);
+    rise("standUpBack2", {{0.26f, rolling(curled({0, -5, -4}, -120))}, {0.48f, rolling(flung({0, 5, -1}, -35))}}, 0);
+    rise("standUpForward1", {{0.25f, carry(onSide)}, {0.52f, carry(pushingUp)}}, 0);
+    rise("standUpForward2", {{0.2f, rolling(curled({0, -2, -3}, -125))}, {0.42f, rolling(curled({0, 13, -2}, -250))}},
+         -1);
 }
 
 }  // namespace
@@ -159,7 +161,7 @@ void addInfantryClips(Model& model, const Carry& carry) {
         .clip(gaitClip("shock", 0.4f, shocked, inTrouble))
         .clip(gaitClip("crawl", 0.55f, crawling, inTrouble))
         .clip(gaitClip("runFire", 0.8f, panicking, inTrouble));
-    const Stance lying = onItsBack(model, inTrouble);
+    const Stance lying = raisedOff(model, inTrouble(kLying));
     addFalls(model, carry, inTrouble, lying);
     addStandUps(model, carry, inTrouble, lying);
 }
