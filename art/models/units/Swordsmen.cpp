@@ -127,7 +127,8 @@ Model leader() {
     const Shape slash = box({1.6f, 1.2f, 13}, kBlack).turned({-40, 0, 0});
     model.bone("Banner", kHoist, "Chest", (bannerCloth(0, 13, 0) + (bolt + slash).at({0, 8.5f, -7})).at(kHoist));
     model.bone("BannerTail", kHoist + vec3(0, 0, -13), "Banner", bannerCloth(12.7f, 23, 6).at(kHoist));
-    foldWhileLying(model, Pose().turn("Banner", {0, 90, 0}));  // About its pole.
+    // About its pole, with the tail raised so that it flutters clear of the ground.
+    foldWhileLying(model, Pose().turn("Banner", {0, 90, 0}).turn("BannerTail", {0, 30, 0}));
     model.overlay(
         [](float phase) {
             return Pose().turn("Banner", {0, 12 * wave(phase), 0}).turn("BannerTail", {0, 28 * wave(phase - 0.22f), 0});
