@@ -16,6 +16,8 @@ struct Still {
     std::function<void(harness::Harness&)> arrange;
     On shownOn = On::Phone;
     bool inGame = false;  ///< Starts from the game's boot scene instead of an empty one.
+    /// A screen of its own size in pixels, unless one is asked for; called only when the picture is taken.
+    std::function<glm::ivec2()> size;
 };
 
 inline std::vector<Still>& allStills() {

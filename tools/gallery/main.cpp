@@ -21,6 +21,7 @@ struct Picture {
     std::string name;
     const gallery::Still* still;
     engine::Device device;
+    std::optional<glm::ivec2> size;  ///< Asked for, over the still's own and the device's.
 };
 
 std::vector<Picture> choosePictures(const Request& request) {
@@ -33,8 +34,7 @@ std::vector<Picture> choosePictures(const Request& request) {
             if (request.device.empty() ? !usual : request.device != deviceName) continue;
             if (name.find(request.filter) == std::string::npos) continue;
             const engine::Device device = tablet ? engine::Device::tablet() : engine::Device::phone();
-            pictures.push_back(
-                {name, &still, device.resized(engine::parseScreenSize(request.size).value_or(device.size()))});
+            pictures.push_back({name, &still, device, engine::parseScreenSize(request.size)});
         }
     }
     std::ranges::sort(pictures, {}, &Picture::name);
@@ -43,9 +43,11 @@ std::vector<Picture> choosePictures(const Request& request) {
 
 void take(const Picture& picture, const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
-    harness::Options options{.device = picture.device};
-    harness::Harness stage(picture.still->inGame ? harness::game(options) : options);
-    picture.still->arrange(stage);
+    const gallery::Still& still = *picture.still;
+    const glm::ivec2 size = picture.size.value_or(still.size ? still.size() : picture.device.size());
+    harness::Options options{.device = picture.device.resized(size)};
+    harness::Harness stage(still.inGame ? harness::game(options) : options);
+    still.arrange(stage);
     stage.screenshot(file);
 }
 

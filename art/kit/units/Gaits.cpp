@@ -6,18 +6,24 @@ namespace {
 constexpr float kContactShare = 0.38f;  ///< Of a stride, for which a foot is on the ground.
 constexpr float kHalfStep = 6.4f;
 
-/// The right foot, which lands at phase 0, slides back at an even pace and swings forward through the air.
-Goal stride(float phase, float lift) {
+/// Of a full stride, for the short steps of a body on fire. The game moves a burning soldier at about half his
+/// speed, and plays the clip faster.
+constexpr float kPanicReach = 0.45f;
+
+/// The right foot, which lands at phase 0, slides back at an even pace and swings forward through the air. `reach`
+/// scales the length of the step, and so the pace at which the planted foot keeps still.
+Goal stride(float phase, float lift, float reach = 1) {
     phase = glm::fract(phase);
     const float x = joint::kAnkle.x;
+    const float halfStep = reach * kHalfStep;
     if (phase < kContactShare) {
         const float t = phase / kContactShare;
         const float toeOff = glm::smoothstep(0.6f, 1.f, t);
-        return {{x, joint::kAnkle.y + 2 * toeOff, kHalfStep * (1 - 2 * t)}, {28 * toeOff, 4, 0}};
+        return {{x, joint::kAnkle.y + 2 * toeOff, halfStep * (1 - 2 * t)}, {28 * toeOff, 4, 0}};
     }
     const float t = (phase - kContactShare) / (1 - kContactShare);
     const float height = 2 * (1 - t) + lift * wave(t / 2);
-    const float ahead = -kHalfStep * wave(t / 2 + 0.25f) - 4.5f * wave(t);
+    const float ahead = -halfStep * wave(t / 2 + 0.25f) - reach * 4.5f * wave(t);
     return {{x, joint::kAnkle.y + height, ahead}, {28 * (1 - t) + 42 * wave(t), 4, 0}};
 }
 
@@ -103,6 +109,8 @@ Stance panicking(float phase) {
     stance.head = {-14, 30 * wave(phase - 0.15f), 0};
     stance.leftHand = flail(phase + 0.5f).mirrored();
     stance.rightHand = flail(phase);
+    stance.leftFoot = stride(phase + 0.5f, 5, kPanicReach).mirrored();
+    stance.rightFoot = stride(phase, 5, kPanicReach);
     return stance;
 }
 

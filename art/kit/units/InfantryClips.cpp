@@ -1,5 +1,6 @@
 #include "kit/units/InfantryClips.h"
 
+#include "kit/model/Posing.h"
 #include "kit/units/Gaits.h"
 
 namespace art::model {
@@ -9,14 +10,16 @@ using enum Ease;
 
 constexpr float kFallSeconds = 0.8f;
 constexpr float kRiseSeconds = 1;
+constexpr float kSoftGround = 0.8f;  ///< Units that a body lying on its back sinks into the ground.
 
+// The right hand may still hold a long weapon, so on the ground it turns that across the body rather than down.
 constexpr Stance kLying{.travel = {0, -9.8f, -3},
                         .tumble = {-88, 0, 0},
                         .shift = {},
                         .chest = {2, 0, 0},
                         .head = {12, 25, 0},
                         .leftHand = {{-18, 28, -2}, {-90, 0, 50}},
-                        .rightHand = {{18, 20, -2}, {-90, 0, -70}},
+                        .rightHand = {{18, 20, -2}, {-45, 80, 0}},
                         .leftFoot = {{-6.5f, 3.5f, -1}, {15, -25, 0}},
                         .rightFoot = {{6, 5, -1}, {15, 25, 0}}};
 
@@ -52,9 +55,17 @@ Stance curled(vec3 travel, float tumble) {
             .rightFoot = {{4, 10, 6}, {-30, 0, 0}}};
 }
 
-/// Lands on the back at 0.7, where the game plays the thud, and bounces once. `turns` are whole somersaults made.
-Clip fall(const std::string& name, std::vector<Key> flight, float turns, const Carry& carry) {
-    Stance lying = carry(kLying);
+/// Raised onto whatever the model wears, so that a pack or a barrel rests on the ground, or rolls over it, instead of
+/// sinking into it.
+Stance raisedOff(const Model& model, Stance stance) {
+    const Shape body = posed(model, stance);
+    if (!body.triangles().empty()) stance.travel.y += std::max(-body.bounds().low.y - kSoftGround, 0.f);
+    return stance;
+}
+
+/// Lands on `lying` at 0.7, where the game plays the thud, and bounces once. `turns` are whole somersaults made.
+Clip fall(const std::string& name, std::vector<Key> flight, float turns, const Stance& onBack) {
+    Stance lying = onBack;
     lying.tumble.x += 360 * turns;
     Stance impact = lying;
     impact.travel.y -= 0.8f;
@@ -67,7 +78,8 @@ Clip fall(const std::string& name, std::vector<Key> flight, float turns, const C
     return once(name, kFallSeconds, flight);
 }
 
-void addFalls(Model& model, const Carry& upright, const Carry& carry) {
+void addFalls(Model& model, const Carry& upright, const Carry& carry, const Stance& lying) {
+    const auto rolling = [&](const Stance& stance) { return raisedOff(model, carry(stance)); };
     const Stance tripping{.travel = {0, 0, 2},
                           .tumble = {35, 0, 0},
                           .chest = {-18, 0, 0},
@@ -77,47 +89,51 @@ void addFalls(Model& model, const Carry& upright, const Carry& carry) {
                           .rightFoot = {{4, 7, -7}, {50, 0, 0}}};
     model.clip(fall("fallBack1",
                     {{0, upright({})},
-                     {0.16f, carry(flung({0, 4, -2}, -28)), Steady},
-                     {0.4f, carry(flung({0, 8, -3}, -70)), Settle},
-                     {0.56f, carry(flung({0, 3, -3}, -96)), Strike}},
-                    0, carry));
+                     {0.16f, rolling(flung({0, 4, -2}, -28)), Steady},
+                     {0.4f, rolling(flung({0, 8, -3}, -70)), Settle},
+                     {0.56f, rolling(flung({0, 3, -3}, -96)), Strike}},
+                    0, lying));
     model.clip(fall("fallForward1",
                     {{0, upright({})},
                      {0.16f, carry(tripping), Steady},
-                     {0.36f, carry(curled({0, 14, 2}, 125)), Steady},
-                     {0.54f, carry(flung({0, 10, 0}, 215)), Steady}},
-                    1, carry));
+                     {0.36f, rolling(curled({0, 14, 2}, 125)), Steady},
+                     {0.54f, rolling(flung({0, 10, 0}, 215)), Steady}},
+                    1, lying));
 }
 
-void addStandUps(Model& model, const Carry& upright, const Carry& carry) {
+void addStandUps(Model& model, const Carry& upright, const Carry& carry, const Stance& lying) {
     const Stance sitting{.travel = {0, -10.5f, -3},
                          .tumble = {-20, 0, 0},
                          .chest = {22, 0, 0},
                          .head = {10, -25, 10},
                          .leftHand = {{-12, 15, -5}},
-                         .rightHand = {{12, 16, 5}, {-30, 30, 0}},
+                         .rightHand = {{12, 16, 5}, {-30, 60, 0}},
                          .leftFoot = {{-5, 11, 9}, {-40, -10, 0}},
                          .rightFoot = {{5, 11, 9}, {-40, 10, 0}}};
     Stance dazed = sitting;
     dazed.head = {0, 30, -12};
     Stance pushingUp = kneeling();
     pushingUp.hips = {30, 30, 10};
+    pushingUp.rightHand = {{12, 17, 6}, {-45, 80, 0}};
     Stance onSide = curled({2, -7.5f, -3}, -45);
     onSide.tumble += vec3(0, 20, -45);
+    onSide.rightHand.turn = {-30, 60, 0};
 
+    const auto rolling = [&](const Stance& stance) { return raisedOff(model, carry(stance)); };
     const auto rise = [&](const std::string& name, const std::vector<std::pair<float, Stance>>& steps, float turns) {
         const Pose turned = Pose().turn("Root", {360 * turns, 0, 0});
-        std::vector<Key> keys{{0, carry(kLying)}};
-        for (const auto& [phase, stance] : steps) keys.push_back({phase, carry(stance)});
+        std::vector<Key> keys{{0, lying}};
+        for (const auto& [phase, stance] : steps) keys.push_back({phase, stance});
         keys.insert(
             keys.end(),
             {{0.68f, turned + carry(kCrouching)}, {0.88f, turned + upright(kStretching)}, {1, turned + upright({})}});
         model.clip(once(name, kRiseSeconds, keys));
     };
-    rise("standUpBack1", {{0.24f, sitting}, {0.44f, dazed}}, 0);
-    rise("standUpBack2", {{0.26f, curled({0, -5, -4}, -120)}, {0.48f, flung({0, 5, -1}, -35)}}, 0);
-    rise("standUpForward1", {{0.25f, onSide}, {0.52f, pushingUp}}, 0);
-    rise("standUpForward2", {{0.2f, curled({0, -2, -3}, -125)}, {0.42f, curled({0, 13, -2}, -250)}}, -1);
+    rise("standUpBack1", {{0.24f, carry(sitting)}, {0.44f, carry(dazed)}}, 0);
+    rise("standUpBack2", {{0.26f, rolling(curled({0, -5, -4}, -120))}, {0.48f, rolling(flung({0, 5, -1}, -35))}}, 0);
+    rise("standUpForward1", {{0.25f, carry(onSide)}, {0.52f, carry(pushingUp)}}, 0);
+    rise("standUpForward2", {{0.2f, rolling(curled({0, -2, -3}, -125))}, {0.42f, rolling(curled({0, 13, -2}, -250))}},
+         -1);
 }
 
 }  // namespace
@@ -145,8 +161,9 @@ void addInfantryClips(Model& model, const Carry& carry) {
         .clip(gaitClip("shock", 0.4f, shocked, inTrouble))
         .clip(gaitClip("crawl", 0.55f, crawling, inTrouble))
         .clip(gaitClip("runFire", 0.8f, panicking, inTrouble));
-    addFalls(model, carry, inTrouble);
-    addStandUps(model, carry, inTrouble);
+    const Stance lying = raisedOff(model, inTrouble(kLying));
+    addFalls(model, carry, inTrouble, lying);
+    addStandUps(model, carry, inTrouble, lying);
 }
 
 void addMeleeClips(Model& model) {

@@ -108,10 +108,10 @@ void addAttacks(Model& model) {
 }  // namespace
 
 void art::bake(const Oven& oven) {
-    Model infantry;
+    Model model = body();
+    Model infantry = model;  // Lends its shock and falls, which lie on what the body wears on its back.
     addInfantryClips(infantry);
 
-    Model model = body();
     model.clip(gaitClip("run", 1.5f * kStrideSeconds, running));
     model.clip(gaitClip("idle", 0.5f, resting, {.left = kGuard.mirrored(), .right = kGuard}));
     model.clip(infantry.clipNamed("shock"));

@@ -33,8 +33,9 @@ Model whatIsLeft(const std::function<Shape(const Model::Node&)>& keep) {
 Model legs() {
     Model model = whatIsLeft([](const Model::Node& node) { return isLower(node.name) ? node.shape : Shape(); });
     model.add("Hips", stump().at(joint::kChest)).socket("Blood", joint::kChest + kUp, "Hips");
-    // The game plays this at two and a half times its speed.
-    return model.clip(gaitClip("run", 2 * kStrideSeconds, running));
+    // The game plays this at two and a half times its speed while the legs walk on at their soldier's pace. At three
+    // strides' length a planted foot keeps still at 50 units a second, near a plain soldier's.
+    return model.clip(gaitClip("run", 3 * kStrideSeconds, running));
 }
 
 /// Upright on the ground, with the stump `height` above it.

@@ -89,8 +89,14 @@ void art::bake(const Oven& oven) {
     model.part("BackPilot", crewman(urging, kBackStep), kBackStep, "Chassis");
 
     model.clip(loop("Run", 1, driving)).clip(loop("Shock", 0.4f, shaking));
-    model.clip(
-        loop("Idle", 0.5f, [](float phase) { return raised(20).move("Chassis", {0, 0.3f * wave(4 * phase), 0}); }));
+    // The game plays it slowly while the crew comes round after a shock: the cart rocks and the two sway, dizzy.
+    model.clip(loop("Idle", 0.5f, [](float phase) {
+        return raised(20)
+            .move("Chassis", {0, 0.3f * wave(4 * phase), 0})
+            .turn("Chassis", {0, 0, 1.5f * wave(phase)})
+            .turn("FrontPilot", {4 * wave(2 * phase), 0, 10 * wave(phase + 0.1f)})
+            .turn("BackPilot", {-4 * wave(2 * phase + 0.3f), 0, -10 * wave(phase + 0.4f)});
+    }));
     const Pose ducking = Pose().turn("FrontPilot", {22, 0, 0}).turn("BackPilot", {-16, 0, 0});
     model.clip(once("Attack", 2,
                     {{0, raised(20)},

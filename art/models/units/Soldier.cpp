@@ -50,7 +50,8 @@ Model rescuer() {
     const Shape cross = box({14.6f, 9, 3}, kCross) + box({14.6f, 3, 9}, kCross) + box({3, 15.6f, 8}, kCross) +
                         box({8, 15.6f, 3}, kCross);
     model.add("Chest", (box({14, 15, 12}, kWhite, 1.4f) + cross).at(kBack + vec3(0, 0, -6.5f)));
-    model.socket("Hand", joint::kHand, "HandR").clip(gaitClip("goBackHelp", 0.8f, dragging));
+    // He walks back at half his running speed, so at twice a run's stride his feet keep still.
+    model.socket("Hand", joint::kHand, "HandR").clip(gaitClip("goBackHelp", 2 * kStrideSeconds, dragging));
 
     const Shape syringe = lathe({{0, -6},
                                  {2.6f, -6},

@@ -58,23 +58,41 @@ void addSwings(Model& model) {
                     kSwing));
 }
 
+/// Puts `folded` on while the fencer lies on his back, from his landing until he sits up, so that cloth that hangs
+/// behind him lies flat instead of going down into the ground.
+void foldWhileLying(Model& model, const Pose& folded) {
+    for (const char* fall : {"fallBack1", "fallForward1"}) {
+        model.clip(
+            model.clipNamed(fall).plus([=](float phase) { return folded * glm::smoothstep(0.4f, 0.7f, phase); }));
+    }
+    for (const char* rise : {"standUpBack1", "standUpBack2", "standUpForward1", "standUpForward2"}) {
+        model.clip(model.clipNamed(rise).plus(
+            [=](float phase) { return folded * (1 - glm::smoothstep(0.1f, 0.45f, phase)); }));
+    }
+}
+
 Pose flutter(float phase) {
     return Pose().turn("Cape", {8 * wave(phase), 0, 4 * wave(phase + 0.3f)});
 }
 
-Model fencer(const Uniform& uniform, const Shape& head, Paint cloak, Paint edge) {
+/// `onBack` is rigid gear on the chest, which a fallen fencer lies on.
+Model fencer(const Uniform& uniform, const Shape& head, Paint cloak, Paint edge, const Shape& onBack = {}) {
     Model model = trooper(uniform);
+    model.add("Chest", onBack);
     const auto drape = [](float u, float v) {
         const float across = 1 - 2 * u;
         return vec3(-across * (5.5f + 4.5f * v), 27 - 17 * v,
                     -4.5f - 7 * v - (1.5f + 2 * v) * (1 - across * across) + 0.9f * v * wave(2 * u + 0.25f));
     };
-    model.add("Head", head).bone("Cape", {0, 27, -5}, "Chest", sheet(4, 2, drape, cloak).twoSided());
+    model.add("Head", head);
     model.part("Sword", sword(edge).at(joint::kHand), joint::kHand, "HandR");
     model.socket("Trail", joint::kHand + vec3(0, 0, 0.6f * kBladeLength), "Sword");
     addInfantryClips(model);
+    // After the clips, which would lie on it as on a pack: a cape folds under a fallen body.
+    model.bone("Cape", {0, 27, -5}, "Chest", sheet(4, 2, drape, cloak).twoSided());
+    foldWhileLying(model, Pose().turn("Cape", {-60, 0, 0}));  // Up along his back.
     addSwings(model);
-    const Motion streaming = [](float) { return Pose().turn("Cape", {24, 0, 0}); };
+    const Motion streaming = [](float) { return Pose().turn("Cape", {-60, 0, 0}); };
     return model.clip(gaitClip("run", kStrideSeconds, charging).plus(streaming)).overlay(flutter, 3);
 }
 
@@ -98,18 +116,19 @@ Shape bannerCloth(float from, float to, float notch) {
 Model leader() {
     const Shape crown = slab({{5, 3}, {8.4f, 12}, {3, 7}}, 2.6f, kGold).ring(5).turned({-12, 0, 0});
     const Shape head = maskedHead(kLightSteel) + helmet(kCrimson, kGold) + crown.at(kHeadCentre);
-    Model model = fencer({.colour = kGold, .armour = kDarkSteel, .gloves = kCrimson, .girth = 1.12f}, head, kCrimson,
-                         {0xff4a2a, 1});
-
     constexpr vec3 kHoist{0, 41, -9.5f};
     const Shape pole =
         rod({0, -22, 0}, {0, 19, 0}, 0.9f, kDarkSteel, 4) + ball(2.2f, kGold, 4).scaled({1, 2, 1}).at({0, 21.5f, 0});
+    Model model = fencer({.colour = kGold, .armour = kDarkSteel, .gloves = kCrimson, .girth = 1.12f}, head, kCrimson,
+                         {0xff4a2a, 1}, pole.at(kHoist));
+
     const Shape bolt =
         slab({{-1, 5.5f}, {3.6f, -0.8f}, {0.6f, -0.8f}, {1.4f, -5.5f}, {-3.6f, 1.2f}, {-0.6f, 1.2f}}, 1.2f, kFlame);
     const Shape slash = box({1.6f, 1.2f, 13}, kBlack).turned({-40, 0, 0});
-    model.add("Chest", pole.at(kHoist));
     model.bone("Banner", kHoist, "Chest", (bannerCloth(0, 13, 0) + (bolt + slash).at({0, 8.5f, -7})).at(kHoist));
     model.bone("BannerTail", kHoist + vec3(0, 0, -13), "Banner", bannerCloth(12.7f, 23, 6).at(kHoist));
+    // About its pole, with the tail raised so that it flutters clear of the ground.
+    foldWhileLying(model, Pose().turn("Banner", {0, 90, 0}).turn("BannerTail", {0, 30, 0}));
     model.overlay(
         [](float phase) {
             return Pose().turn("Banner", {0, 12 * wave(phase), 0}).turn("BannerTail", {0, 28 * wave(phase - 0.22f), 0});
