@@ -9,6 +9,7 @@
 #include "core/save/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "progression/upgrades/Upgrade.h"
 #include "support/Battle.h"
@@ -97,6 +98,7 @@ TEST(Level, TheTowerGetsANewModelEveryFifthUpgrade) {
     startBattle(play, {.quiet = true});
     Level& level = *Level::instance;
     const ArkonScript& tower = *ArkonScript::instance;
+    const engine::Ref<engine::Template> first = engine::templates().load("Arkon/TowerLevel01New");
 
     const std::vector<std::tuple<int, const char*, bool>> cases{{4, "TowerLevel01New", false},
                                                                 {5, "TowerLevel02New", true},
@@ -111,6 +113,7 @@ TEST(Level, TheTowerGetsANewModelEveryFifthUpgrade) {
         EXPECT_EQ(!before, isNew) << power;
         EXPECT_TRUE(tower.lightningSource->isWithin(*tower.viewArkon));
     }
+    EXPECT_FALSE(first) << "the template of an outgrown model is let go";
 }
 
 TEST(Level, APauseHoldsTheBattleAndATimedPauseOutlastsIt) {
