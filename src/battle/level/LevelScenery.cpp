@@ -25,14 +25,17 @@ int levelOf(const engine::Ref<Upgrade>& upgrade) {
 
 void Level::LocationGenerate() {
     if (locations.empty()) return;
-    UnloadLocations();
     location = locations[LocationController::CurrentIndex()];
+    UnloadLocations();
+    location->get<LocationController>()->SetTexturesToMat();
     for (const auto& scenery : locations) scenery->setActive(scenery == location);
     LightController::SetIntensityWithLocation();
 }
 
 void Level::UnloadLocations() {
-    for (const auto& scenery : locations) scenery->get<LocationController>()->UnloadTextureFromMat();
+    for (const auto& scenery : locations) {
+        if (scenery != location) scenery->get<LocationController>()->UnloadTextureFromMat();
+    }
 }
 
 void Level::CreateArkonModel() {

@@ -4,6 +4,7 @@
 #include "battle/level/SceneTag.h"
 #include "battle/spawning/Spawner.h"
 #include "battle/tower/ArkonScript.h"
+#include "battle/world/LocationController.h"
 #include "battle/world/MaterialSwitcher.h"
 #include "core/app/GUIMain.h"
 #include "core/save/Prefs.h"
@@ -79,7 +80,11 @@ TEST(Level, TheLevelNumberPicksTheSceneryAndTheDifficultyCountsTowardTheCurves) 
         EXPECT_EQ(SceneTag::LengthAi(), enemiesAt(level.vandalsCount, c.absoluteLevel));
         EXPECT_EQ(level.clock.waves.count > 0, c.hasWaves);
         EXPECT_EQ(level.replayLevel, c.isReplay);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(level.locations[i]->active(), i == c.location);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(level.locations[i]->active(), i == c.location);
+            EXPECT_EQ(level.locations[i]->get<LocationController>()->IsTextureSet(), i == c.location)
+                << "a hidden location holds no picture";
+        }
     }
 }
 
