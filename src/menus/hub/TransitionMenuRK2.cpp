@@ -90,7 +90,12 @@ void TransitionMenuRK2::Build() {
     RewardSlots::instance->Open();
 
     ShowButtonsTextAnimated();
-    engine::releaseFreedMemory();  // What the battle took.
+    startRoutine(ReleaseMemory());
+}
+
+engine::Routine TransitionMenuRK2::ReleaseMemory() {
+    co_await engine::endOfFrame();
+    engine::releaseFreedMemory();
 }
 
 void TransitionMenuRK2::DestroyElements() {
