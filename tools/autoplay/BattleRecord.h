@@ -26,7 +26,7 @@ struct BattleRecord {
     float earned = 0;
     float money = 0;  ///< Once back on the hub.
 
-    // Megabytes that the process holds, once back on the hub: resident then, and at most until then.
+    // Mebibytes that the process holds, once back on the hub: resident then, and at most until then.
 
     std::optional<double> resident;
     std::optional<double> residentPeak;

@@ -8,8 +8,8 @@
 
 namespace {
 
-/// A figure of this process that /proc/self/status gives in kilobytes, such as "VmRSS", in megabytes.
-std::optional<double> statusMegabytes(std::string_view field) {
+/// A figure of this process that /proc/self/status gives in kibibytes, such as "VmRSS", in mebibytes.
+std::optional<double> statusMebibytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (!line.starts_with(field) || line.size() <= field.size() || line[field.size()] != ':') continue;
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     app.add_flag("--details", details, "Add purchases, money, life and enemies to each line");
     app.add_option("--draw-every", plan.drawEvery, "Draw one frame in so many, offscreen, which is slow")
         ->check(CLI::PositiveNumber);
-    app.add_flag("--memory", memory, "Add the resident memory, now and at its peak, in megabytes to each line");
+    app.add_flag("--memory", memory, "Add the resident memory, now and at its peak, in MiB to each line");
     app.add_flag_callback("--verbose", [] { engine::setVerbose(true); }, "Show information lines");
     CLI11_PARSE(app, argc, argv);
     plan.device = device == "tablet" ? engine::Device::tablet() : engine::Device::phone();
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     try {
         autoplay::run(plan, [details, memory](autoplay::BattleRecord battle) {
             if (memory) {
-                battle.resident = statusMegabytes("VmRSS");
-                battle.residentPeak = statusMegabytes("VmHWM");
+                battle.resident = statusMebibytes("VmRSS");
+                battle.residentPeak = statusMebibytes("VmHWM");
             }
             fmt::print("{}\n", toJson(battle, details));
             std::fflush(stdout);
