@@ -130,12 +130,16 @@ void Harness::resume() {
     engine_->setFocused(true);
 }
 
-void Harness::screenshot(const std::filesystem::path& file) {
+bool Harness::stepDrawn() {
     const auto framesBefore = engine::frameCount();
     display->setDrawing(true);
     step();
     display->setDrawing(options.drawn);
-    if (engine::frameCount() == framesBefore) {
+    return engine::frameCount() != framesBefore;
+}
+
+void Harness::screenshot(const std::filesystem::path& file) {
+    if (!stepDrawn()) {
         fail("No screenshot: the application is paused or has asked to quit");
     } else {
         engine::graphics()->savePng(file);

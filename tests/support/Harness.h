@@ -77,6 +77,8 @@ public:
     void boot();
     engine::Engine& engine() { return *engine_; }
 
+    /// Steps one frame, drawn even when the others aren't; false when it didn't run.
+    bool stepDrawn();
     /// Steps one frame, drawn, and writes it as a PNG file.
     void screenshot(const std::filesystem::path& file);
 

@@ -29,6 +29,8 @@ std::string toJson(const BattleRecord& battle, bool withDetails) {
         line["earned"] = std::lround(battle.earned);
         line["money"] = std::lround(battle.money);
     }
+    if (battle.resident) line["residentMiB"] = toHundredths(*battle.resident);
+    if (battle.residentPeak) line["residentPeakMiB"] = toHundredths(*battle.residentPeak);
     return line.dump();
 }
 

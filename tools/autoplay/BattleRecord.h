@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,9 +25,14 @@ struct BattleRecord {
     int specialsUsed = 0;
     float earned = 0;
     float money = 0;  ///< Once back on the hub.
+
+    // Mebibytes that the process holds, once back on the hub: resident then, and at most until then.
+
+    std::optional<double> resident;
+    std::optional<double> residentPeak;
 };
 
-/// One line of JSON: the first four fields, or all of them.
+/// One line of JSON: the first four fields, or all of them; and the memory, when it is given.
 std::string toJson(const BattleRecord& battle, bool withDetails);
 
 }  // namespace autoplay

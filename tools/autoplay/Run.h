@@ -29,6 +29,7 @@ struct Plan {
     std::optional<int> battles;
     std::optional<double> minutes;
     std::filesystem::path dataFolder;  ///< Where the save is kept; in memory when empty.
+    int drawEvery = 0;                 ///< Draws one frame in so many, offscreen; none when 0.
 };
 
 /// The game broke: an error line, an impossible value, a battle that can't end or a screen that can't be left.

@@ -17,12 +17,16 @@ harness::Options optionsFor(const Plan& plan) {
 }  // namespace
 
 Session::Session(const Plan& plan, BattleListener onBattle)
-    : game(optionsFor(plan)), referee(std::move(onBattle)), random_(~plan.seed) {
+    : game(optionsFor(plan)), referee(std::move(onBattle)), random_(~plan.seed), drawEvery(plan.drawEvery) {
     game.allowError("");  // checkLog reports them, and at once.
 }
 
 void Session::step() {
-    game.step();
+    if (drawEvery > 0 && frames % drawEvery == 0) {
+        game.stepDrawn();
+    } else {
+        game.step();
+    }
     ++frames;
     checkLog();
     referee.watch();

@@ -51,6 +51,7 @@ private:
     harness::Harness game;
     Referee referee;
     engine::Random random_;
+    int drawEvery;
     std::int64_t frames = 0;
 };
 

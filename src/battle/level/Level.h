@@ -144,6 +144,7 @@ public:
     void NextLevelGenerateSync(int level);
     void SetLevelParameters(int level);
     void LocationGenerate();
+    /// Lets go of the pictures of every location but the current one.
     void UnloadLocations();
     void CreateArkonModel();
     engine::SceneObject& ChooseRandomEnemy() const { return randomSelector.ChooseRandom(); }

@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "battle/level/Level.h"
 #include "battle/tower/ArkonScript.h"
 #include "battle/world/ArkonModelLoad.h"
@@ -17,7 +15,6 @@ namespace arkon {
 namespace {
 
 constexpr int kUpgradesPerModel = 5;
-constexpr int kTowerModels = 9;
 constexpr float kWallHeight = -0.3f;  ///< Just into the ground.
 
 int levelOf(const engine::Ref<Upgrade>& upgrade) {
@@ -28,19 +25,22 @@ int levelOf(const engine::Ref<Upgrade>& upgrade) {
 
 void Level::LocationGenerate() {
     if (locations.empty()) return;
-    UnloadLocations();
     location = locations[LocationController::CurrentIndex()];
+    UnloadLocations();
+    location->get<LocationController>()->SetTexturesToMat();
     for (const auto& scenery : locations) scenery->setActive(scenery == location);
     LightController::SetIntensityWithLocation();
 }
 
 void Level::UnloadLocations() {
-    for (const auto& scenery : locations) scenery->get<LocationController>()->UnloadTextureFromMat();
+    for (const auto& scenery : locations) {
+        if (scenery != location) scenery->get<LocationController>()->UnloadTextureFromMat();
+    }
 }
 
 void Level::CreateArkonModel() {
     const int best = std::max(levelOf(arkonMaxLife), levelOf(arkonPower));
-    const int number = std::clamp(best / kUpgradesPerModel + 1, 1, kTowerModels);
+    const int number = std::clamp(best / kUpgradesPerModel + 1, 1, ArkonModelLoad::kModels);
     needArkonSpawnAnimation = number != towerModelNumber;
     if (needArkonSpawnAnimation) {
         ReplaceTowerModel(number);
@@ -53,7 +53,7 @@ void Level::CreateArkonModel() {
 
 void Level::ReplaceTowerModel(int number) {
     if (arkon->viewArkon) arkon->viewArkon->destroy();
-    const auto original = engine::templates().load(fmt::format("Arkon/TowerLevel0{}New", number));
+    const auto original = ArkonModelLoad::TowerTemplate(number);
     engine::SceneObject& view = engine::instantiate(*original);
     ArkonModelLoad& model = *view.get<ArkonModelLoad>();
     model.Scale();

@@ -18,6 +18,14 @@ constexpr glm::vec3 kGlowTilt{0, 0, -40};  ///< Faces the battle camera.
 
 }  // namespace
 
+engine::Ref<engine::Template> ArkonModelLoad::TowerTemplate(int number) {
+    const auto pathOf = [](int model) { return fmt::format("Arkon/TowerLevel0{}New", model); };
+    for (int model = 1; model <= kModels; ++model) {
+        if (model != number) engine::templates().unload(pathOf(model));
+    }
+    return engine::templates().load(pathOf(number));
+}
+
 void ArkonModelLoad::onStart() {
     object().rotate(kModelTurn);
     glowEffect->object().setRotation(engine::fromEuler(kGlowTilt));

@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "progression/skins/SkinNames.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ namespace arkon {
 /// Sits on the root of each tower model: names the parts that the tower works with, and dresses the model.
 class ArkonModelLoad : public engine::Component {
 public:
+    static constexpr int kModels = 9;
+
+    /// The template of tower model `number`, from 1 to kModels. Lets go of the others: the tower outgrows them.
+    static engine::Ref<engine::Template> TowerTemplate(int number);
+
     engine::Ref<engine::SceneObject> lightningSource;  ///< Where bolts start; the glow emitters are below it.
     engine::Ref<engine::Renderer> glowEffect;
     engine::Ref<engine::SceneObject> lightningSourcePSgroup;  ///< Hiding it hides all the emitters.

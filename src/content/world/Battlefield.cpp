@@ -92,7 +92,7 @@ void addGroundCollider(SceneObject& field) {
 SceneObject& addLocation(SceneObject& field, const Location& look) {
     SceneObject& location = field.addChild(std::string(look.name));
     location.setLocalScale(fieldScale());
-    location.add<LocationController>();
+    auto& controller = location.add<LocationController>();
 
     auto& daylight = location.add<Daylight>();
     daylight.camera = field.getInTree<Camera>();
@@ -100,11 +100,13 @@ SceneObject& addLocation(SceneObject& field, const Location& look) {
     daylight.ambience = look.ambience;
     daylight.sunbeam = {0.45f * look.shadowLength, -1, -0.89f * look.shadowLength};
 
-    const auto soil = Material::make(Shader::Lit, fmt::format("World/{}Ground", look.name));
+    const std::string soilPicture = fmt::format("World/{}Ground", look.name);
+    const auto soil = Material::make(Shader::Lit, soilPicture);
     soil->rim = 0;
     SceneObject& ground = location.addChild("Soil", kGroundMiddle);
     ground.setLocalRotation(fromEuler({0, kCameraAngles.y, 0}));
     ground.add<MeshRenderer>(Mesh::floor(kGroundSize, kGroundCells), soil);
+    controller.pictures.push_back({soil, soilPicture});
 
     const auto scenery = Material::make(Shader::Lit);
     scenery->rim = 0.25f;

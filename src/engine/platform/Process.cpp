@@ -37,6 +37,10 @@ void keepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);  // Setting the first stops this one from rising by itself.
 }
 
+void releaseFreedMemory() {
+    malloc_trim(0);
+}
+
 bool networkIsUp() {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return false;

@@ -14,6 +14,9 @@ std::filesystem::path findResourceFolder(const std::string& application);
 
 /// Stops the allocator from handing memory back between frames, which triples the cost of small software draws.
 void keepFreedMemory();
+/// Hands what the allocator keeps back to the system, for a moment such as the end of a battle, when the memory that
+/// it took is not needed again soon. Takes a few milliseconds.
+void releaseFreedMemory();
 
 /// Whether any network connection is up.
 bool networkIsUp();

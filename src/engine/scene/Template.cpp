@@ -32,6 +32,10 @@ std::vector<Ref<Template>> Templates::loadFolder(std::string_view folder) {
     return found;
 }
 
+void Templates::unload(std::string_view path) {
+    if (const auto found = entries.find(path); found != entries.end()) found->second.built.reset();
+}
+
 Ref<Template> Templates::obtain(std::string_view path, Builder build) {
     declare(path, std::move(build));
     return load(path);

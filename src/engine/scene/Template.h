@@ -33,6 +33,8 @@ public:
     std::vector<Ref<Template>> loadFolder(std::string_view folder);
     /// Declares and loads: the body of a content function that stands for one template.
     Ref<Template> obtain(std::string_view path, Builder build);
+    /// Lets go of a built template, which the next load builds afresh. Copies made from it live on.
+    void unload(std::string_view path);
 
     void clear() { entries.clear(); }
 

@@ -1,7 +1,5 @@
 #include "menus/hub/TowerDisplay.h"
 
-#include <fmt/format.h>
-
 #include "battle/level/Level.h"
 #include "battle/world/ArkonModelLoad.h"
 #include "core/Layers.h"
@@ -50,8 +48,7 @@ void TowerDisplay::ActivateArkonScene(bool value) {
 void TowerDisplay::CreateArkonModel() {
     const int lifeLevel = Level::instance->arkonMaxLife->level;
     const int number = towerLayout::ModelNumber(lifeLevel, Level::instance->arkonPower->level);
-    engine::SceneObject& model =
-        engine::instantiate(*engine::templates().load(fmt::format("Arkon/TowerLevel0{}New", number)));
+    engine::SceneObject& model = engine::instantiate(*ArkonModelLoad::TowerTemplate(number));
     // Only the copy: the battle makes its tower from the same template.
     model.setLayerOfTree(layers::kUI);
     model.setLocalScale(ModelScale());

@@ -10,6 +10,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/platform/Process.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "gui/animations/ButtonAnimation.h"
@@ -89,6 +90,12 @@ void TransitionMenuRK2::Build() {
     RewardSlots::instance->Open();
 
     ShowButtonsTextAnimated();
+    startRoutine(ReleaseMemory());
+}
+
+engine::Routine TransitionMenuRK2::ReleaseMemory() {
+    co_await engine::endOfFrame();
+    engine::releaseFreedMemory();
 }
 
 void TransitionMenuRK2::DestroyElements() {

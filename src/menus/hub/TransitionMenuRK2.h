@@ -8,6 +8,7 @@
 #include "core/localization/ILocalized.h"
 #include "core/settings/setSettingsInterFace.h"
 #include "engine/canvas/Sprite.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "gui/menus/MenuParentNew.h"
 
@@ -102,6 +103,8 @@ private:
     void ShowHighlights();
     void Highlight(std::string_view button, bool isHighlight, const engine::Sprite& lit, const engine::Sprite& normal);
     void ShowTutorials();
+    /// Hands back the memory that the screen before took, once what it left is destroyed.
+    engine::Routine ReleaseMemory();
 
     void LeaveFor(std::function<void()> openScreen);
     void StartGame();

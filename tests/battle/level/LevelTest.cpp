@@ -4,11 +4,13 @@
 #include "battle/level/SceneTag.h"
 #include "battle/spawning/Spawner.h"
 #include "battle/tower/ArkonScript.h"
+#include "battle/world/LocationController.h"
 #include "battle/world/MaterialSwitcher.h"
 #include "core/app/GUIMain.h"
 #include "core/save/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "progression/upgrades/Upgrade.h"
 #include "support/Battle.h"
@@ -78,7 +80,11 @@ TEST(Level, TheLevelNumberPicksTheSceneryAndTheDifficultyCountsTowardTheCurves) 
         EXPECT_EQ(SceneTag::LengthAi(), enemiesAt(level.vandalsCount, c.absoluteLevel));
         EXPECT_EQ(level.clock.waves.count > 0, c.hasWaves);
         EXPECT_EQ(level.replayLevel, c.isReplay);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(level.locations[i]->active(), i == c.location);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(level.locations[i]->active(), i == c.location);
+            EXPECT_EQ(level.locations[i]->get<LocationController>()->IsTextureSet(), i == c.location)
+                << "a hidden location holds no picture";
+        }
     }
 }
 
@@ -97,6 +103,7 @@ TEST(Level, TheTowerGetsANewModelEveryFifthUpgrade) {
     startBattle(play, {.quiet = true});
     Level& level = *Level::instance;
     const ArkonScript& tower = *ArkonScript::instance;
+    const engine::Ref<engine::Template> first = engine::templates().load("Arkon/TowerLevel01New");
 
     const std::vector<std::tuple<int, const char*, bool>> cases{{4, "TowerLevel01New", false},
                                                                 {5, "TowerLevel02New", true},
@@ -111,6 +118,7 @@ TEST(Level, TheTowerGetsANewModelEveryFifthUpgrade) {
         EXPECT_EQ(!before, isNew) << power;
         EXPECT_TRUE(tower.lightningSource->isWithin(*tower.viewArkon));
     }
+    EXPECT_FALSE(first) << "the template of an outgrown model is let go";
 }
 
 TEST(Level, APauseHoldsTheBattleAndATimedPauseOutlastsIt) {

@@ -139,6 +139,24 @@ TEST_F(SceneTest, CopiesRemapInnerReferencesAndDropRunningState) {
     EXPECT_FALSE(copy.isCallPending(&Probe::ring));
 }
 
+TEST_F(SceneTest, AnUnloadedTemplateIsBuiltAfreshAndItsCopiesLiveOn) {
+    int builds = 0;
+    templates().declare("Test/built", [&](SceneObject& root) {
+        ++builds;
+        root.addChild("part");
+    });
+    const Ref<Template> first = templates().load("Test/built");
+    SceneObject& copy = instantiate(*first);
+    templates().unload("Test/built");
+    templates().unload("Test/never declared");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(copy.findChild("part"));
+
+    EXPECT_TRUE(templates().load("Test/built"));
+    templates().load("Test/built");
+    EXPECT_EQ(builds, 2);
+}
+
 TEST_F(SceneTest, DeactivationEndsRoutinesButNotTimedCalls) {
     Probe& probe = settledProbe("a");
     probe.startRoutine(ringAfter(probe, seconds(0.5f)));
