@@ -45,6 +45,8 @@ void keepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);  // Setting the first stops this one from rising by itself.
     mallopt(M_TOP_PAD, kHeapStepBytes);
     heapAdvisedTo = static_cast<char*>(sbrk(0));
+    // Grows the heap by a step before the resources load, so that they too land on huge pages.
+    free(malloc(kMapThresholdBytes / 2));
     adviseHugePages();
 }
 
