@@ -20,8 +20,8 @@ namespace {
 constexpr int kTrimThresholdBytes = 256 << 20;
 constexpr int kMapThresholdBytes = 16 << 20;
 /// The heap grows by at least this much at a time, so that most of each step is still untouched when it is asked to
-/// take huge pages, and gets them as it is first used.
-constexpr int kHeapStepBytes = 32 << 20;
+/// take huge pages, and gets them as it is first used. The first step holds the resources and a battle of 800 enemies.
+constexpr int kHeapStepBytes = 64 << 20;
 constexpr std::uintptr_t kPageBytes = 4096;
 
 char* heapAdvisedTo = nullptr;  ///< The end of the heap when it was last asked to take huge pages.
@@ -46,7 +46,8 @@ void keepFreedMemory() {
     mallopt(M_TOP_PAD, kHeapStepBytes);
     heapAdvisedTo = static_cast<char*>(sbrk(0));
     // Grows the heap by a step before the resources load, so that they too land on huge pages.
-    free(malloc(kMapThresholdBytes / 2));
+    void* volatile step = malloc(kMapThresholdBytes / 2);  // Volatile, or the compiler drops the pair.
+    free(step);
     adviseHugePages();
 }
 
