@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Process.h"
 #include "engine/render/Drawables.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"
@@ -132,6 +133,7 @@ void Engine::runFrame() {
 
     s.scheduler.runEndOfFrame();
     s.scene.destroyDoomed();
+    adviseHugePages();
     s.mixer.submit();
 }
 

@@ -81,10 +81,10 @@ void SplashDamage::ViewSplash() const {
 
 void SplashDamage::HitUnits() {
     const float fullDamage = damage;
-    for (const auto& unit : SceneTag::FindActiveAiController()) {
+    for (const auto& unit : SceneTag::FindActiveAiControllerNear(Position(), radius)) {
         // The search of the unit's components costs most, so it comes last.
         const float distance = glm::distance(unit->position(), Position());
-        if (distance >= radius || !AiControll::IsSeeByMainCamera(unit->position())) continue;
+        if (!AiControll::IsSeeByMainCamera(unit->position())) continue;
         const auto taker = unit->get<ISplashTaker>();
         if (!taker) continue;
 

@@ -21,14 +21,13 @@ bool isYetToStart(const Entry& unit) {
     return body && body->IsLive() && body->Life() == 0;
 }
 
-SceneTag::Objects objectsThatAre(bool (engine::SceneObject::*test)() const, const std::vector<Entry>& list,
-                                 bool startedOnly) {
+/// `test` comes before the life, which is a search of its own.
+template <class Test>
+SceneTag::Objects objectsThatAre(const std::vector<Entry>& list, bool startedOnly, Test test) {
     SceneTag::Objects objects;
     for (const Entry& entry : list) {
         const engine::Component* part = entry.part.get();
-        if (part && (part->object().*test)() && !(startedOnly && isYetToStart(entry))) {
-            objects.emplace_back(part->object());
-        }
+        if (part && test(part->object()) && !(startedOnly && isYetToStart(entry))) objects.emplace_back(part->object());
     }
     return objects;
 }
@@ -57,11 +56,17 @@ void SceneTag::ClearAll() {
 }
 
 SceneTag::Objects SceneTag::FindActiveAiController() {
-    return objectsThatAre(&engine::SceneObject::activeInScene, aiControllers, true);
+    return objectsThatAre(aiControllers, true, [](const engine::SceneObject& unit) { return unit.activeInScene(); });
+}
+
+SceneTag::Objects SceneTag::FindActiveAiControllerNear(glm::vec3 centre, float radius) {
+    return objectsThatAre(aiControllers, true, [&](const engine::SceneObject& unit) {
+        return unit.activeInScene() && glm::distance(unit.position(), centre) < radius;
+    });
 }
 
 SceneTag::Objects SceneTag::FindActiveWounded() {
-    return objectsThatAre(&engine::SceneObject::active, wounded, false);
+    return objectsThatAre(wounded, false, [](const engine::SceneObject& body) { return body.active(); });
 }
 
 }  // namespace arkon

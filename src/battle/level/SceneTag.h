@@ -35,6 +35,9 @@ public:
 
     /// Those on the field.
     static Objects FindActiveAiController();
+    /// Those on the field whose objects stand nearer than `radius` to `centre`, in the same order. An area effect asks
+    /// this rather than filter the whole field itself, as the distance costs less than the test of the life.
+    static Objects FindActiveAiControllerNear(glm::vec3 centre, float radius);
     static Objects FindActiveWounded();
 
 private:

@@ -63,7 +63,7 @@ bool WeaponChainLightning::SpawnBolt() {
 engine::Ref<AiControll> WeaponChainLightning::NextVictim() const {
     engine::Ref<AiControll> nearest;
     float best = range;
-    for (const auto& candidate : SceneTag::FindActiveAiController()) {
+    for (const auto& candidate : SceneTag::FindActiveAiControllerNear(target, range)) {
         const auto unit = candidate->get<AiControll>();
         const glm::vec3 place = candidate->position();
         if (!unit || !unit->IsVisible() || unit->IsHittedByLightning() || unit->HitByChain() ||

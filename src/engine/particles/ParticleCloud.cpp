@@ -54,11 +54,12 @@ public:
     Flight(const ParticleSettings& settings, const EmitterPose& emitter, float seconds)
         : settings(settings),
           seconds(seconds),
-          keptSpeed(std::exp(-settings.drag * seconds)),
+          // Most systems have no drag and no orbit, and a system makes a flight every frame and for every birth.
+          keptSpeed(settings.drag != 0 ? std::exp(-settings.drag * seconds) : 1),
           coastTime(settings.drag > 0 ? (1 - keptSpeed) / settings.drag : seconds),
           sway(settings.sway * emitter.scale * seconds),
           fall(-kUp * settings.gravity * emitter.scale * seconds),
-          turn(glm::angleAxis(glm::radians(settings.orbit * seconds), kUp)),
+          turn(settings.orbit != 0 ? glm::angleAxis(glm::radians(settings.orbit * seconds), kUp) : kNoRotation),
           hub(emitter.position) {
         if (settings.space == ParticleSpace::World) return;
         fall = glm::inverse(emitter.rotation) * fall;

@@ -7,6 +7,8 @@
 #include <ifaddrs.h>
 #include <malloc.h>
 #include <net/if.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/platform/StartupError.h"
@@ -17,6 +19,12 @@ namespace {
 
 constexpr int kTrimThresholdBytes = 256 << 20;
 constexpr int kMapThresholdBytes = 16 << 20;
+/// The heap grows by at least this much at a time, so that most of each step is still untouched when it is asked to
+/// take huge pages, and gets them as it is first used. The first step holds the resources and a battle of 800 enemies.
+constexpr int kHeapStepBytes = 64 << 20;
+constexpr std::uintptr_t kPageBytes = 4096;
+
+char* heapAdvisedTo = nullptr;  ///< The end of the heap when it was last asked to take huge pages.
 
 std::atomic<bool> quitSignalled = false;
 
@@ -35,6 +43,24 @@ std::filesystem::path findResourceFolder(const std::string& application) {
 void keepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
     mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes);  // Setting the first stops this one from rising by itself.
+    mallopt(M_TOP_PAD, kHeapStepBytes);
+    heapAdvisedTo = static_cast<char*>(sbrk(0));
+    // Grows the heap by a step before the resources load, so that they too land on huge pages.
+    void* volatile step = malloc(kMapThresholdBytes / 2);  // Volatile, or the compiler drops the pair.
+    free(step);
+    adviseHugePages();
+}
+
+void adviseHugePages() {
+    auto* const end = static_cast<char*>(sbrk(0));
+    if (!heapAdvisedTo || end <= heapAdvisedTo) {
+        if (heapAdvisedTo) heapAdvisedTo = end;  // A trim gave the top back: what grows again is new.
+        return;
+    }
+    char* const from = heapAdvisedTo - reinterpret_cast<std::uintptr_t>(heapAdvisedTo) % kPageBytes;
+    // Only advice: where the kernel keeps no huge pages, nothing changes.
+    madvise(from, end - from, MADV_HUGEPAGE);
+    heapAdvisedTo = end;
 }
 
 void releaseFreedMemory() {

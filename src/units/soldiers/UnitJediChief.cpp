@@ -14,8 +14,7 @@ void UnitJediChief::Load() {
 void UnitJediChief::AuraEffect() {
     if (IsDead()) return;
     int currentBuffCount = 0;
-    for (const auto& candidate : SceneTag::FindActiveAiController()) {
-        if (glm::distance(candidate->position(), Position()) >= radiusAura) continue;
+    for (const auto& candidate : SceneTag::FindActiveAiControllerNear(Position(), radiusAura)) {
         const auto unit = candidate->get<JediChiefAuraEffectable>();
         if (!unit || !unit->AllowBuff()) continue;
         unit->AddEffect(auraEffectTime, buffPercent, *auraView);
