@@ -41,10 +41,6 @@ void ClipPlayer::setSpeed(std::string_view clip, float speed) {
     if (const auto index = find(clip)) settings[*index].speed = speed;
 }
 
-void ClipPlayer::setWrap(std::string_view clip, Wrap wrap) {
-    if (const auto index = find(clip)) settings[*index].wrap = wrap;
-}
-
 void ClipPlayer::addEvent(std::string_view clip, float time, std::string name) {
     if (const auto index = find(clip)) {
         cues.insert(std::ranges::upper_bound(cues, time, {}, &Cue::time), {*index, time, std::move(name)});

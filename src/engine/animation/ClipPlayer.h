@@ -37,7 +37,6 @@ public:
     /// Each clip keeps its own speed, whether it is playing or not.
     float speed(std::string_view clip) const;
     void setSpeed(std::string_view clip, float speed);
-    void setWrap(std::string_view clip, Wrap wrap);
     /// Tells the listeners `name` whenever the clip passes `time` seconds while it is the current one.
     void addEvent(std::string_view clip, float time, std::string name);
 

@@ -14,32 +14,18 @@ constexpr float kHighestPitch = 4;
 }  // namespace
 
 void AudioSource::play(float delay) {
-    std::erase_if(*sounds, [](const Sound& sound) { return sound.isMain; });
-    start(clip, delay, {.isMain = true});
-}
-
-void AudioSource::playOnce(std::shared_ptr<SoundClip> other, float volumeScale) {
-    start(std::move(other), 0, {.volumeScale = volumeScale});
-}
-
-void AudioSource::pause() {
-    for (Sound& sound : *sounds) sound.paused = true;
-    applySettings();
-}
-
-void AudioSource::resume() {
-    for (Sound& sound : *sounds) sound.paused = false;
+    voice->reset();
+    if (!clip || !object().activeInScene()) return;
+    *voice = mixer().start({.clip = clip, .delay = delay});
     applySettings();
 }
 
 bool AudioSource::isPlaying() const {
-    return std::ranges::any_of(*sounds,
-                               [](const Sound& sound) { return !sound.voice->paused && !sound.voice->finished(); });
+    return *voice && !(*voice)->paused && !(*voice)->finished();
 }
 
 float AudioSource::position() const {
-    const auto main = std::ranges::find(*sounds, true, &Sound::isMain);
-    return main == sounds->end() || main->voice->finished() ? 0 : static_cast<float>(main->voice->position);
+    return !*voice || (*voice)->finished() ? 0 : static_cast<float>((*voice)->position);
 }
 
 void AudioSource::setLoop(bool loop) {
@@ -63,7 +49,7 @@ void AudioSource::setPitch(float pitch) {
 }
 
 void AudioSource::onEnable() {
-    if (playOnCreate && sounds->empty()) play();
+    if (playOnCreate && !*voice) play();
     applySettings();
 }
 
@@ -72,23 +58,13 @@ void AudioSource::onDisable() {
     applySettings();
 }
 
-void AudioSource::start(std::shared_ptr<SoundClip> what, float delay, Sound sound) {
-    if (!what || !object().activeInScene()) return;
-    std::erase_if(*sounds, [](const Sound& old) { return old.voice->finished(); });
-    sound.voice = mixer().start({.clip = std::move(what), .delay = delay});
-    sounds->push_back(std::move(sound));
-    applySettings();
-}
-
 void AudioSource::applySettings() {
-    for (const Sound& sound : *sounds) {
-        Voice& voice = *sound.voice;
-        if (voice.finished()) continue;
-        voice.loop = loop_ && sound.isMain;
-        voice.paused = sound.paused || !isRunning();
-        voice.volume = muted_ ? 0 : volume_ * sound.volumeScale;
-        voice.pitch = pitch_;
-    }
+    if (!*voice || (*voice)->finished()) return;
+    Voice& sound = **voice;
+    sound.loop = loop_;
+    sound.paused = !isRunning();
+    sound.volume = muted_ ? 0 : volume_;
+    sound.pitch = pitch_;
 }
 
 }  // namespace engine

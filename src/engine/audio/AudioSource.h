@@ -8,22 +8,17 @@ namespace engine {
 struct Voice;
 
 /// Plays a clip, the same on both ears wherever its object stands. It runs on real time, whatever the time scale.
-/// Disabling the component holds its sounds until it is enabled again; deactivating or destroying the object ends them.
+/// Disabling the component holds its sound until it is enabled again; deactivating or destroying the object ends it.
 class AudioSource : public Component {
 public:
     std::shared_ptr<SoundClip> clip;  ///< What the next play() starts.
     bool playOnCreate = false;        ///< Plays whenever its object becomes active.
 
-    /// Starts `clip` from its beginning after `delay` seconds, in place of what play() last started.
+    /// Starts `clip` from its beginning after `delay` seconds, in place of what it played before.
     void play(float delay = 0);
-    /// Plays a clip once on top of everything else, at `volumeScale` times this source's volume.
-    void playOnce(std::shared_ptr<SoundClip> other, float volumeScale = 1);
-    /// Ends everything this source plays.
-    void stop() { sounds->clear(); }
-    void pause();
-    void resume();
+    void stop() { voice->reset(); }
 
-    /// Whether anything is sounding or waiting for its delay; not while paused or disabled.
+    /// Whether its sound is sounding or waiting for its delay; not while disabled.
     bool isPlaying() const;
     /// Seconds into `clip`.
     float position() const;
@@ -43,21 +38,13 @@ public:
     void onDisable() override;
 
 private:
-    struct Sound {
-        std::shared_ptr<Voice> voice;
-        float volumeScale = 1;
-        bool isMain = false;  ///< Started by play().
-        bool paused = false;
-    };
-
-    void start(std::shared_ptr<SoundClip> what, float delay, Sound sound);
     void applySettings();
 
     bool loop_ = false;
     float volume_ = 1;
     bool muted_ = false;
     float pitch_ = 1;
-    Transient<std::vector<Sound>> sounds;
+    Transient<std::shared_ptr<Voice>> voice;
 };
 
 }  // namespace engine

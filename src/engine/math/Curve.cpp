@@ -16,10 +16,6 @@ bool Curve::addKey(float time, float value) {
     return true;
 }
 
-void Curve::removeKey(int index) {
-    if (index >= 0 && index < keyCount()) keys_.erase(keys_.begin() + index);
-}
-
 /// The mean of the slopes of the chords on either side.
 float Curve::slopeAt(std::size_t index) const {
     const auto chord = [this](std::size_t from) {

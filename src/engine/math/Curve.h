@@ -18,8 +18,6 @@ public:
 
     /// False, with nothing changed, when a key already has this time.
     bool addKey(float time, float value);
-    void removeKey(int index);
-    int keyCount() const { return static_cast<int>(keys_.size()); }
     /// In order of time.
     const std::vector<Key>& keys() const { return keys_; }
 

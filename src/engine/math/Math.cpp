@@ -78,10 +78,6 @@ float moveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
 }
 
-glm::vec3 moveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
-    return glm::distance(from, to) <= maxStep ? to : from + directionOf(to - from) * maxStep;
-}
-
 int divide(int dividend, int divisor) {
     return divisor == 0 ? 0 : static_cast<int>(std::int64_t{dividend} / divisor);
 }

@@ -61,7 +61,6 @@ glm::quat slerp(glm::quat a, glm::quat b, float t);
 /// Where `value` lies between `a` and `b`, clamped to [0, 1]; 0 when they are equal.
 float inverseLerp(float a, float b, float value);
 float moveTowards(float from, float to, float maxStep);
-glm::vec3 moveTowards(glm::vec3 from, glm::vec3 to, float maxStep);
 
 // Whole-number arithmetic with the cases that C++ leaves undefined given a meaning.
 

@@ -132,15 +132,6 @@ std::unique_ptr<SceneObject> SceneObject::leaveParent() {
     return self;
 }
 
-void SceneObject::setSiblingIndex(int index) {
-    if (!parent_) return;
-    SceneObject& holder = *parent_;
-    holder.adopt(leaveParent());
-    auto& siblings = holder.children_;
-    const int last = static_cast<int>(siblings.size()) - 1;
-    std::rotate(siblings.begin() + std::clamp(index, 0, last), siblings.begin() + last, siblings.end());
-}
-
 SceneObject& SceneObject::top() {
     return parent() ? parent_->top() : *this;
 }

@@ -61,8 +61,6 @@ public:
     void setParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     SceneObject& addChild(std::string name, glm::vec3 localPosition = {});
-    /// Changes the order among siblings, which is the drawing order on a canvas.
-    void setSiblingIndex(int index);
     /// The topmost object of this one's tree.
     SceneObject& top();
     bool isWithin(const SceneObject& ancestor) const;

@@ -101,16 +101,17 @@ TEST_F(Clips, ACopyKeepsTheSettingsAndMovesItsOwnNodes) {
     EXPECT_EQ(bone.localPosition().x, 0);
 }
 
-TEST_F(Clips, AnAnimatorPlaysStatesAtOneSpeedAndGoesOnToTheNext) {
+TEST_F(Clips, AnAnimatorPlaysTheClipOfAStateAtItsOneSpeed) {
     Animator& animator = model.add<Animator>();
-    animator.addState("Shoot", "slide", "climb");
-    animator.firstState = "Shoot";
     animator.setSpeed(2);
-    play.run(0.4);
-    EXPECT_EQ(animator.state(), "Shoot");
-    play.run(0.2);
-    EXPECT_EQ(animator.state(), "climb");
-    EXPECT_TRUE(player.isPlaying("climb"));
+    animator.play("slide");
+    play.run(0.3);
+    EXPECT_EQ(animator.state(), "slide");
+    EXPECT_NEAR(bone.localPosition().x, 6, 0.01);
+    animator.play("slide");
+    play.run(0.3);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(bone.localPosition().x, 10);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(Audio, DisablingHoldsASoundAndDeactivatingOrDestroyingEndsIt) {
     source.object().setActive(true);
     EXPECT_FALSE(source.isPlaying());
 
-    source.playOnce(tone());
+    source.play();
     EXPECT_GT(listen().peak, 0.2f);
     source.object().destroy();
     EXPECT_LT(listen().peak, 0.001f);

@@ -45,9 +45,9 @@ TEST(Curve, PassesSmoothlyThroughItsKeysAndHoldsOutside) {
     EXPECT_FLOAT_EQ(curve.evaluate(1), 10);
     EXPECT_NEAR(curve.evaluate(0.99f), 10, 0.01f);  // Level at the peak, where straight lines would meet in a corner.
     EXPECT_FLOAT_EQ(curve.evaluate(-5), 0);
-    curve.removeKey(2);
-    EXPECT_FLOAT_EQ(curve.evaluate(0.25f), 2.5f);
-    EXPECT_FLOAT_EQ(curve.evaluate(5), 10);
+    const Curve line{{0, 0}, {1, 10}};
+    EXPECT_FLOAT_EQ(line.evaluate(0.25f), 2.5f);
+    EXPECT_FLOAT_EQ(line.evaluate(5), 10);
 }
 
 TEST(Random, WholeNumbersIncludeBothEnds) {
