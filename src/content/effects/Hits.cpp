@@ -110,10 +110,6 @@ ParticleSystem& addMeleeHit(SceneObject& parent, float scale) {
         .system();
 }
 
-ParticleSystem& addSparkShower(SceneObject& parent, float scale) {
-    return Effect(parent, "SparkShower", scale).flicker(kFlash, 22, kSparkColor).sparkStream(40, 160).system();
-}
-
 ParticleSystem& addStunStars(SceneObject& parent, float scale) {
     // Three stars, each born at the same spot a third of a turn after the last.
     constexpr float kTurnSeconds = 0.9f;
@@ -165,20 +161,6 @@ ParticleSystem& addBodyGlow(SceneObject& parent, Color color, float scale) {
 
 ParticleSystem& addPulse(SceneObject& parent, Color color, float radius) {
     return Effect(parent, "Pulse").wave(kShockwave, radius * 2.15f, color, 0.6f).system();
-}
-
-ParticleSystem& addSparkle(SceneObject& parent, Color color, float scale) {
-    return Effect(parent, "Sparkle", scale)
-        .afterglow(70, color, 0.4f)
-        .layer(kTwinkle, {.burst = 16,
-                          .speed = {60, 170},
-                          .life = {0.5f, 0.9f},
-                          .gravity = 50,
-                          .drag = 4,
-                          .size = {12, 24},
-                          .growth = kShrink,
-                          .color = color})
-        .system();
 }
 
 }  // namespace arkon::content

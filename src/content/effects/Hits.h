@@ -16,8 +16,6 @@ engine::ParticleSystem& addIceBurst(engine::SceneObject& parent, float scale = 1
 engine::ParticleSystem& addDustPuff(engine::SceneObject& parent, float scale = 1);
 /// A blow on metal or stone.
 engine::ParticleSystem& addMeleeHit(engine::SceneObject& parent, float scale = 1);
-/// Until stopped: sparks spraying from where bullets or a beam strike.
-engine::ParticleSystem& addSparkShower(engine::SceneObject& parent, float scale = 1);
 /// Until stopped: stars that circle a head.
 engine::ParticleSystem& addStunStars(engine::SceneObject& parent, float scale = 1);
 /// Until stopped: a seal and rising motes round a soldier's feet.
@@ -26,7 +24,5 @@ engine::ParticleSystem& addAura(engine::SceneObject& parent, engine::Color color
 engine::ParticleSystem& addBodyGlow(engine::SceneObject& parent, engine::Color color, float scale = 1);
 /// A ring that runs out over the ground to `radius`.
 engine::ParticleSystem& addPulse(engine::SceneObject& parent, engine::Color color, float radius);
-/// A shower of glints, for rewards.
-engine::ParticleSystem& addSparkle(engine::SceneObject& parent, engine::Color color, float scale = 1);
 
 }  // namespace arkon::content

@@ -14,7 +14,6 @@ constexpr Look kBoltCore{"BoltCore", Light, Add};
 constexpr Look kBoltGlow{"BoltGlow", Debris};
 constexpr Look kLaser{"Laser", Debris};
 constexpr Look kLightTrail{"Trail", Debris};
-constexpr Look kSmear{"BoltCore", Debris};
 
 LineRenderer& addLine(SceneObject& parent, std::string name, Look look, float width, Color color = kWhite) {
     const auto material = makeMaterial(look);
@@ -44,10 +43,6 @@ LineRenderer& addLaserLine(SceneObject& parent, float width) {
 
 TrailRenderer& addLightTrail(SceneObject& parent, Color color, float width, float seconds) {
     return addTrail(parent, kLightTrail, color, width, seconds);
-}
-
-TrailRenderer& addBloodTrail(SceneObject& parent, Color color) {
-    return addTrail(parent, kSmear, color, 4, 0.2f);
 }
 
 }  // namespace arkon::content

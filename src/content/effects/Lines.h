@@ -19,7 +19,5 @@ engine::LineRenderer& addLaserLine(engine::SceneObject& parent, float width = 12
 
 /// "Trail": the streak of light behind a blade or a flying spark.
 engine::TrailRenderer& addLightTrail(engine::SceneObject& parent, engine::Color color, float width, float seconds);
-/// "Trail": the smear behind a flying body part.
-engine::TrailRenderer& addBloodTrail(engine::SceneObject& parent, engine::Color color = kRedBlood);
 
 }  // namespace arkon::content

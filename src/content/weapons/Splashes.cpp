@@ -17,6 +17,11 @@ namespace {
 /// Most blasts are centred on somebody's feet, and look best a little above them.
 constexpr float kViewLift = 10;
 
+/// A blast makes its view some way below its centre. This adds the child that the view's effects go under.
+SceneObject& viewCentre(SceneObject& root) {
+    return root.addChild("Centre", kUp * (SplashDamage::kViewDrop + kViewLift));
+}
+
 /// `drop` is for a blast that is centred well above what explodes.
 Ref<Template> view(std::string_view name, ParticleSystem& (*addEffect)(SceneObject&, float), float scale = 1,
                    float drop = 0) {
@@ -37,14 +42,6 @@ Ref<SplashDamage> splash(std::string_view name, Ref<Template> explosion) {
 }
 
 }  // namespace
-
-SceneObject& viewCentre(SceneObject& root) {
-    return root.addChild("Centre", kUp * (SplashDamage::kViewDrop + kViewLift));
-}
-
-Ref<Template> impactView() {
-    return view("Impact", addImpact, 1.3f);
-}
 
 Ref<Template> blastView() {
     return view("Blast", addBlast);

@@ -9,11 +9,7 @@ class CommonResources;
 /// Blasts, and the explosions that show them.
 namespace arkon::content {
 
-/// A blast makes its view some way below its centre. This adds the child that the view's effects go under.
-engine::SceneObject& viewCentre(engine::SceneObject& root);
-
 // Views, by rising size.
-engine::Ref<engine::Template> impactView();
 engine::Ref<engine::Template> blastView();
 engine::Ref<engine::Template> bigBlastView();
 engine::Ref<engine::Template> sphereBurstView();
