@@ -60,11 +60,13 @@ public:
     static void deleteAllPrefs();
 
     static ScorePlayer GetTop(int pos);
-    static void SavePlayerAt(ScorePlayer& player, int pos);
-    static void MoveDownScorePlayersFromPos(int pos);
     /// The position that the player took, or 0 for a score too low. An equal score goes below.
     static int AddScorePlayer(ScorePlayer& player);
     static void ResetTop10();
+
+private:
+    static void SavePlayerAt(ScorePlayer& player, int pos);
+    static void MoveDownScorePlayersFromPos(int pos);
 };
 
 }  // namespace arkon

@@ -22,9 +22,6 @@ public:
     ThreadAnimation(float time, const UIAnimation::Options& options)
         : OnAnimationStart(options.start), OnAnimationEnd(options.end), length(time), waitTime(options.waitTime) {}
 
-    engine::Binding<> OnAnimationStart;
-    engine::Binding<> OnAnimationEnd;
-
     /// The first step only ends the wait, even a wait of 0.
     void FixedTick(float delta) override;
     float CurrentAnimationTime() const override { return curveTime; }
@@ -37,6 +34,8 @@ protected:
     virtual void EndAnimation();
 
 private:
+    engine::Binding<> OnAnimationStart;
+    engine::Binding<> OnAnimationEnd;
     float curveTime = 0;  ///< Counts the wait, then starts again from 0.
     float length;
     float waitTime;

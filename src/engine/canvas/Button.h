@@ -23,7 +23,6 @@ public:
 
     /// Interactable itself and in every group above it.
     bool isUsable() const;
-    bool isPressed() const { return *pressed; }
 
     void passDown(Inherited& inherited) const override;
     void onPointerDown() override;
@@ -31,6 +30,8 @@ public:
     void onTap() override;
 
 private:
+    bool isPressed() const { return *pressed; }
+
     Transient<bool> pressed;
 };
 

@@ -28,7 +28,6 @@ public:
     /// Reports a change as typing does.
     void setText(std::string text);
 
-    bool isFocused() const { return *focused; }
     /// Starts the typing, if the field is showing.
     void focus();
     void unfocus();
@@ -38,6 +37,7 @@ public:
     void onDisable() override { unfocus(); }
 
 private:
+    bool isFocused() const { return *focused; }
     void takeTyping();
     bool isTouchedElsewhere() const;
 

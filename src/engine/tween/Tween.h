@@ -78,14 +78,7 @@ Tween tweenProperty(const Entity& owner, Get get, Set set, std::type_identity_t<
 
 Tween tweenValue(const Entity& owner, float from, float to, float seconds, std::function<void(float)> set);
 
-/// For any component with `color()` and `setColor()`; the component owns the tween.
-template <class Tinted>
-Tween tweenColor(Tinted& tinted, Color to, float seconds) {
-    return tweenProperty(
-        tinted, [&tinted] { return tinted.color(); }, [&tinted](Color color) { tinted.setColor(color); }, to, seconds);
-}
-
-/// The same for the opacity alone.
+/// For any component with `color()` and `setColor()`: its opacity. The component owns the tween.
 template <class Tinted>
 Tween tweenAlpha(Tinted& tinted, float to, float seconds) {
     return tweenProperty(
