@@ -35,7 +35,7 @@ void fitRagDoll(SceneObject& root, std::span<const RagDollLimb> limbs, float mas
 
         const bool isFirst = &limb == &limbs.front();
         if (!isFirst) {
-            const glm::vec3 axis = limb.limits.isHinge() ? root.rotation() * limb.hingeAxis : directionOf(span);
+            const glm::vec3 axis = limb.limits.isHinge() ? root.rotation() * kRight : directionOf(span);
             bone.add<Joint>().connect(*bone.getInParents<Body>(), axis, limb.limits);
         }
         auto& body = (isFirst ? root : bone).add<Body>();

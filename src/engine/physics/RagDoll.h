@@ -14,9 +14,8 @@ struct RagDollLimb {
     std::string_view toward;  ///< The bone at which it ends; when empty, it ends `reach` from its start.
     glm::vec3 reach{0};
     float radius = 1;
-    float weight = 1;  ///< Its share of the doll's mass, relative to the other limbs'.
-    JointLimits limits = JointLimits::ball(45, 20);
-    glm::vec3 hingeAxis = kRight;  ///< A ball joint's axis is the limb itself.
+    float weight = 1;                                ///< Its share of the doll's mass, relative to the other limbs'.
+    JointLimits limits = JointLimits::ball(45, 20);  ///< A hinge turns about the root's right, a ball about the limb.
 };
 
 /// Makes a rag doll of the bones under `root`; list parents before their children. The first limb's Body goes on
