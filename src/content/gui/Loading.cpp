@@ -1,7 +1,7 @@
 #include "content/gui/Loading.h"
 
 #include "content/ui/Widgets.h"
-#include "core/boot/AsyncLoad2.h"
+#include "menus/boot/AsyncLoad2.h"
 #include "menus/loading/LoadingScreenRK.h"
 
 namespace arkon::content {

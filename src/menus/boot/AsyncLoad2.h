@@ -12,14 +12,13 @@ public:
     void onStart() override;
     void onUpdate() override;
 
-    /// Lets the game scene take over.
-    void LoadComplete();
-
     bool IsResourcesLoaded() const override { return false; }
     void LoadResources() override {}
     void UnLoadResources() override {}
 
 private:
+    /// Lets the game scene take over.
+    void LoadComplete();
     void OpenLoadingScreen();
     engine::Routine LoadGameScene();
 

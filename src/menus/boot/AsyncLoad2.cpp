@@ -1,4 +1,4 @@
-#include "core/boot/AsyncLoad2.h"
+#include "menus/boot/AsyncLoad2.h"
 
 #include "core/device/TextureSelector.h"
 #include "core/settings/Documents.h"
