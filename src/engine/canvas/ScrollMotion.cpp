@@ -12,10 +12,10 @@ constexpr float kBrakingPastEnd = 30;
 constexpr float kSpringBack = 12;
 constexpr float kVelocitySmoothing = 25;
 
-constexpr float kPullHalving = 60;  ///< This far past an end, the content follows the finger at half its pace.
-constexpr float kRestSpeed = 8;
-constexpr float kGlideSpeed = 250;
-constexpr float kRestDistance = 0.25f;
+constexpr float kPullHalving = 60;      ///< This far past an end, the content follows the finger at half its pace.
+constexpr float kRestSpeed = 8;         ///< Units per second; content let go slower than this stops.
+constexpr float kGlideSpeed = 250;      ///< Units per second; faster content takes a touch to stop it, not as a tap.
+constexpr float kRestDistance = 0.25f;  ///< Units; content springing back this close to its end is there.
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr float kMostStrides = 64;
+constexpr float kMostStrides = 64;  ///< However far one move goes, it takes no more strides than this.
 /// A surface whose normal rises more than this (45 degrees) can be stood on.
 constexpr float kFloorRise = 0.7f;
 

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-/// A longer frame counts as this long, so that a stall is not a jump.
+/// A longer frame counts as this long, so that a stall is not a jump. Seconds.
 constexpr double kLongestFrame = 0.1;
 
 }  // namespace
