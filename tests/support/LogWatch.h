@@ -27,10 +27,11 @@ public:
 
     /// Every error line so far.
     const std::vector<std::string>& errors() const { return errors_; }
-    /// How many of them contain `part`.
-    int errorCount(std::string_view part) const;
 
 private:
+    /// How many error lines contain `part`.
+    int errorCount(std::string_view part) const;
+
     std::vector<std::string> errors_;
     std::vector<std::string> expected;
     std::vector<std::string> allowed;
