@@ -23,6 +23,8 @@ public:
         }
     }
 
+    engine::Ref<Element> AnimatedObject() const { return obj; }
+
 private:
     static constexpr int kAxes = std::is_same_v<Value, float> ? 1 : 2;
 
