@@ -31,6 +31,7 @@ bool IsCooledDown(const SpecialHot& hot) {
 
 void LevelUIController::onUpdate() {
     if (!isVisible) return;
+    if (awaitingFirstEnemy) WatchForFirstEnemy();
     // A button that fires its special must not lag behind it, so it is redrawn from its use until it shows ready.
     for (int slot = 0; slot < std::ssize(Slots()); ++slot) {
         const SpecialHot& hot = Slots()[slot];

@@ -11,6 +11,7 @@
 #include "specials/SpecialsLogic.h"
 #include "specials/hud/LevelUIController.h"
 #include "specials/kinds/SpecialFreeze.h"
+#include "units/base/AiControll.h"
 
 namespace arkon {
 
@@ -51,8 +52,21 @@ void LevelUIController::StartTimeline(int num) {
     startLevelTextTopObject->child("LevelTextAnimated").get<engine::Label>()->text =
         fmt::format("<size=70%>{}<size=100%> {}", Localization::GetCommonString("level"), num);
     PlayBanner(*startLevelTextTopObject);
+    // The first battle says how to fire once there is someone to fire at, rather than over an empty field.
     firstBattle = num == 1;
-    callAfter(kStartTextDelay, &LevelUIController::ShowStartText);
+    awaitingFirstEnemy = firstBattle;
+    if (!firstBattle) callAfter(kStartTextDelay, &LevelUIController::ShowStartText);
+}
+
+void LevelUIController::EnemyEntered(const engine::Ref<engine::SceneObject>& unit) {
+    if (awaitingFirstEnemy && !firstEnemy) firstEnemy = unit;
+}
+
+void LevelUIController::WatchForFirstEnemy() {
+    if (!firstEnemy || !AiControll::IsSeeByMainCamera(firstEnemy->position())) return;
+    awaitingFirstEnemy = false;
+    firstEnemy = {};
+    ShowStartText();
 }
 
 void LevelUIController::ShowStartText() {
@@ -70,6 +84,8 @@ void LevelUIController::ShowIntroTexts(bool shown) {
 }
 
 void LevelUIController::EndIntro() {
+    awaitingFirstEnemy = false;
+    firstEnemy = {};
     stopRoutines();
     cancelCall(&LevelUIController::ShowStartText);
     startLevelTextTopObject->setActive(false);

@@ -1,11 +1,14 @@
 #include "units/machines/RocketmanArrow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "core/localization/Localization.h"
 #include "core/timing/UIAnimation.h"
+#include "engine/Resettable.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -27,6 +30,35 @@ constexpr float kPulseShare = 0.8f;
 constexpr float kEdgeGap = 0.7f;
 constexpr float kTextEnd = 0.4f;  ///< From the middle toward the edge: the caption grows inward from there.
 constexpr float kTextBelow = 0.7f;
+constexpr float kStackStep = 1.6f;  ///< From one arrow's middle to the next, so that the caption above stays clear.
+
+struct Placed {
+    engine::Ref<GUIPlaneController> arrow;
+    bool left = false;
+};
+
+/// The arrows on screen, oldest first. Men of one wave come on one side close together, so a newer arrow keeps clear of
+/// the older ones on its side rather than covering them.
+engine::Resettable<std::vector<Placed>> placed;
+
+float ClearOfOlder(const GUIPlaneController& arrow, bool left, float height, float wanted) {
+    const float step = kStackStep * height;
+    const float bottom = engine::device().size().y - height / 2;
+    float y = wanted;
+    for (std::size_t pass = 0; pass < placed->size(); ++pass) {
+        bool moved = false;
+        for (const Placed& older : *placed) {
+            if (older.arrow.get() == &arrow) break;
+            if (older.left != left || !older.arrow) continue;
+            const float taken = older.arrow->ScreenPosition().y;
+            if (std::abs(y - taken) >= step) continue;
+            y = (y >= taken && taken + step <= bottom) || taken - step < height / 2 ? taken + step : taken - step;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return y;
+}
 
 }  // namespace
 
@@ -47,14 +79,15 @@ void RocketmanArrow::Create(const std::shared_ptr<engine::Texture>& picture, boo
     arrowMetersText->SetAnchor(left ? engine::Anchor::Left : engine::Anchor::Right);
     arrowMetersText->SetZ(kDepth - 1);
     arrowMetersText->object().setParent(arrowGUI->object());
+    placed->push_back({arrowGUI, left});
 }
 
 void RocketmanArrow::Show(glm::vec3 point, int meters) const {
     if (!arrowGUI) return;
     const glm::vec2 screen = engine::device().size();
     const float gap = kEdgeGap * size.x;
-    arrowGUI->SetScreenPosition(
-        {left ? gap : screen.x - gap, screen.y - engine::Camera::main()->worldToScreen(point).y});
+    const float level = screen.y - engine::Camera::main()->worldToScreen(point).y;
+    arrowGUI->SetScreenPosition({left ? gap : screen.x - gap, ClearOfOlder(*arrowGUI, left, size.y, level)});
     arrowMetersText->SetText(fmt::format("{} {}", meters, Localization::GetCommonString("metres")));
 }
 
@@ -72,6 +105,7 @@ void RocketmanArrow::Pulse(float seconds) const {
 }
 
 void RocketmanArrow::Remove() {
+    std::erase_if(*placed, [this](const Placed& entry) { return !entry.arrow || entry.arrow == arrowGUI; });
     if (arrowGUI) arrowGUI->Remove();
     arrowGUI = nullptr;
 }

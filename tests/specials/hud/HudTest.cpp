@@ -130,16 +130,29 @@ TEST_F(HudTest, APauseHidesTheIntroAndHoldsItWhereItWas) {
     EXPECT_FALSE(showsNumber());
 }
 
-TEST_F(HudTest, OnlyTheFirstBattleCallsToArmsWithHowToFire) {
+TEST_F(HudTest, OnlyTheFirstBattleCallsToArmsWithHowToFireAndWaitsForAnEnemyToDoSo) {
     play.run(3);
-    for (const auto& [level, words] : {std::pair{1, "Hold a finger on an enemy!"}, std::pair{2, "Defend the tower!"},
-                                       std::pair{21, "Defend the tower!"}}) {
+    for (const int level : {2, 21}) {
         hud().StartTimeline(level);
         play.run(1.5);
         EXPECT_TRUE(isShowing("StartTextAnimated")) << level;
-        EXPECT_EQ(textOf("StartTextAnimated"), words) << level;
+        EXPECT_EQ(textOf("StartTextAnimated"), "Defend the tower!") << level;
         play.run(3);
     }
+
+    hud().StartTimeline(1);
+    play.run(5);
+    EXPECT_FALSE(isShowing("StartTextAnimated"));
+    releaseSpawnClock();
+    ASSERT_TRUE(play.runUntil([] { return !unitsOnField().empty(); }, 10));
+    EXPECT_FALSE(isShowing("StartTextAnimated"));  // He comes from beyond the edge.
+    ASSERT_TRUE(play.runUntil([] { return isShowing("StartTextAnimated"); }, 5));
+    EXPECT_TRUE(AiControll::IsSeeByMainCamera(unitsOnField().front()->Position()));
+    EXPECT_EQ(textOf("StartTextAnimated"), "Hold a finger on an enemy!");
+    play.run(3);
+    releaseSpawnClock();  // The next one comes in silence.
+    ASSERT_TRUE(play.runUntil([] { return unitsOnField().size() > 1; }, 10));
+    EXPECT_FALSE(isShowing("StartTextAnimated"));
 }
 
 TEST_F(HudTest, ADefeatStopsRunningSpecialsDarkensAndLeavesNothingOverTheHub) {

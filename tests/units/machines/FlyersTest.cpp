@@ -9,6 +9,7 @@
 #include "units/ProvingGround.h"
 #include "units/infantry/UnitVandal.h"
 #include "units/machines/UnitHeli.h"
+#include "units/machines/UnitRocketman.h"
 #include "units/machines/UnitWasp.h"
 #include "units/remains/FlyUnitFallDeath.h"
 #include "units/remains/JetPackScript.h"
@@ -60,6 +61,36 @@ TEST_F(Flyers, AnArrowOnHisSideCountsDownToTheRocketMan) {
         EXPECT_FALSE(arrow);
         man->Death();
     }
+}
+
+TEST_F(Flyers, TheArrowsOfMenWhoComeTogetherStayClearOfEachOther) {
+    // Two of one wave on the same spot of the left, holding still, and one on the right, who has room.
+    const auto& field = level().playingBorder;
+    std::vector<Unit> men;
+    for (const float side : {field.zMax, field.zMax, field.zMin}) {
+        men.push_back(putUnit(kRocketman, {0, side}));
+        men.back()->object().get<UnitRocketman>()->arrowSpeed = 0;
+        play.run(0.5);
+    }
+
+    std::vector<engine::Ref<GUIPlaneController>> left, right;
+    for (const auto& text : all<Text3D>()) {
+        if (!text->Text().ends_with(" m") || !text->object().parent()) continue;
+        const auto arrow = text->object().getInParents<GUIPlaneController>();
+        const bool onLeft = arrow->ScreenPosition().x < static_cast<float>(engine::device().size().x) / 2;
+        (onLeft ? left : right).push_back(arrow);
+    }
+    ASSERT_EQ(left.size(), 2U);
+    ASSERT_EQ(right.size(), 1U);
+    const float height = left[0]->Height();
+    int frames = 0;
+    play.runUntil([&] {
+        if (!left[0] || !left[1]) return true;
+        ++frames;
+        EXPECT_GE(std::abs(left[0]->ScreenPosition().y - left[1]->ScreenPosition().y), 1.5f * height);
+        return false;
+    });
+    EXPECT_GT(frames, 60);
 }
 
 TEST_F(Flyers, TheRocketManHitsTheWallOnceAndPaysNothing) {
