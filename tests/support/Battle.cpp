@@ -69,6 +69,10 @@ void awaitBattle(Harness& play) {
     play.runUntil([] { return !Level::instance->GetPause(); });
 }
 
+void releaseSpawnClock() {
+    Level::instance->clock.time = 0;
+}
+
 Unit putUnit(engine::SceneObject& original, glm::vec2 place) {
     AiControll& kind = *original.get<AiControll>();
     // Kinds that no level uses have not read their balance.

@@ -30,6 +30,8 @@ void finishBoot(Harness& play);
 void startBattle(Harness& play, const BattleSetup& battle = {});
 /// Steps through the loading screen and the opening pause of a battle that has been asked for.
 void awaitBattle(Harness& play);
+/// Lets the enemies of a quiet battle come after all.
+void releaseSpawnClock();
 
 /// A copy of a unit's template at (x, z), with the balance's values and at its own height. The tower is at (0, 100).
 Unit putUnit(engine::SceneObject& original, glm::vec2 place);
