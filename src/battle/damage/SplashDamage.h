@@ -21,15 +21,8 @@ public:
     void SetPosition(glm::vec3 value) override { object().setPosition(value); }
     void MakeSplash(ISplashTaker& taker) override;
 
-    /// Beyond this share of the radius the damage is multiplied by DamageCutPercent.
-    float RadiusCutDamage() const { return radiusToCutDamage; }
-    void SetRadiusCutDamage(float share) { radiusToCutDamage = share; }
-    float DamageCutPercent() const { return damageCutPercent; }
     void SetDamageCutPercent(float factor) { damageCutPercent = factor; }
-    bool NeedVibro() const { return vibro; }
     void SetNeedVibro(bool need) { vibro = need; }
-    /// What caused the blast; empty unless that was set.
-    const std::string& DamageSourceName() const { return damageSourceName; }
     void SetDamageSourceName(std::string name) { damageSourceName = std::move(name); }
     /// Of the explosion view.
     void SetScale(float value) { scale = value; }
@@ -45,10 +38,17 @@ public:
     void DoDamageDelayed(float amount, float reach, glm::vec3 position, float delay, engine::SceneObject& spawner);
     void DoDamageDelayed(float amount, float reach, glm::vec3 position, float delay, AiControll& spawner);
 
+private:
+    /// Beyond this share of the radius the damage is multiplied by DamageCutPercent.
+    float RadiusCutDamage() const { return radiusToCutDamage; }
+    void SetRadiusCutDamage(float share) { radiusToCutDamage = share; }
+    float DamageCutPercent() const { return damageCutPercent; }
+    bool NeedVibro() const { return vibro; }
+    /// What caused the blast; empty unless that was set.
+    const std::string& DamageSourceName() const { return damageSourceName; }
     /// The view with no damage.
     void ViewSplashAndDestroy(float delay = 0);
 
-private:
     void Arm(float amount, float reach, glm::vec3 position);
     void ViewSplash() const;
     void HitUnits();

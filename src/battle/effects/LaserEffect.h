@@ -25,10 +25,6 @@ public:
     float wMax = 10;
     float laserSpeed = 1;  ///< Width gained or lost in each frame.
 
-    /// Whether the length makes up for the parent's scale.
-    bool ScaleParent() const { return needScaleParent; }
-    void SetScaleParent(bool need) { needScaleParent = need; }
-
     void ShootToTarget(glm::vec3 target);
     void Stop();
 
@@ -37,6 +33,10 @@ public:
     void onDestroy() override { EndBurn(); }
 
 private:
+    /// Whether the length makes up for the parent's scale.
+    bool ScaleParent() const { return needScaleParent; }
+    void SetScaleParent(bool need) { needScaleParent = need; }
+
     void EndBurn();
 
     engine::Ref<engine::ParticleSystem> burning;

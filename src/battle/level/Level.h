@@ -134,8 +134,6 @@ public:
     /// A timed pause still runs out.
     void SetUnPause();
     bool GetPause() const { return pause; }
-    /// Counts a timed pause down by this frame.
-    void PauseSpawn();
 
     // Generation
 
@@ -187,21 +185,10 @@ public:
     /// For `freezeTime` seconds, freezes newcomers about every `freezeUpdateTimer`.
     void StartFreezeCourotine(float freezeTime, float freezeUpdateTimer, std::string_view specialName);
 
-    // Hooks that nothing here gives a meaning.
-    bool IsForceTouchAvailable() const { return false; }
-    void SetForceTouchEnabled() {}
-    void SpecialTutorialCheck() {}
-    void PressFiveSecondWin() {}
-
     // Properties
 
-    engine::Ref<engine::SceneObject> ParentLevel() const { return parentUnits; }
-    PlayingBorder PlayingBorderLevel() const { return playingBorder; }
     /// As deep as the playing border, and as wide as the screen.
     static PlayingBorder CollisionBorder() { return instance->collisionBorder; }
-    bool ReplayLevel() const { return replayLevel; }
-    bool NeedArkonSpawnAnimation() const { return needArkonSpawnAnimation; }
-    int DifficultyCurrentLevel() const { return difficultyCurrentLevel; }
     /// What the difficulty adds to `levelNumber` to make the absolute level.
     int DifficultyLevelAdd() const;
 
@@ -217,13 +204,28 @@ public:
     float UnitsDifficultyLifeAdd() const { return ForDifficulty(balance.units.lifeAdd); }
     float UnitsDifficultyDamagePercentAdd() const { return balance.units.damagePercentAdd; }
     float UnitsDifficultyDamageAdd() const { return ForDifficulty(balance.units.damageAdd); }
+
+private:
+    /// Counts a timed pause down by this frame.
+    void PauseSpawn();
+
+    // Hooks that nothing here gives a meaning.
+    bool IsForceTouchAvailable() const { return false; }
+    void SetForceTouchEnabled() {}
+    void SpecialTutorialCheck() {}
+    void PressFiveSecondWin() {}
+
+    engine::Ref<engine::SceneObject> ParentLevel() const { return parentUnits; }
+    PlayingBorder PlayingBorderLevel() const { return playingBorder; }
+    bool ReplayLevel() const { return replayLevel; }
+    bool NeedArkonSpawnAnimation() const { return needArkonSpawnAnimation; }
+    int DifficultyCurrentLevel() const { return difficultyCurrentLevel; }
     float PillboxDifficultyLifeAddPercent() const { return balance.pillbox.lifePercentAdd; }
     float PillboxDifficultyLifeAdd() const { return ForDifficulty(balance.pillbox.lifeAdd); }
     float PillboxDifficultyDamagePercentAdd() const { return balance.pillbox.damagePercentAdd; }
     float PillboxDifficultyDamageAdd() const { return ForDifficulty(balance.pillbox.damageAdd); }
     static int PillboxUnitDivSpawn() { return instance->pillboxUnitDiv; }
 
-private:
     float ForDifficulty(const DifficultyBalance::Values& values) const;
     void FindSpawnPos();
     void ZoomIn();

@@ -88,10 +88,6 @@ public:
     void Reset();
     /// Starts a new game: the balance's life and energy, which are also written to the profile.
     void New();
-    void ClearRound();
-    void ClearAchievementsCounters();
-    void ClearBuffs();
-    void BuffSendMessage(const std::any& message) const;
 
     /// Gives the model's core this material, if there is a model.
     void SetGlow(std::shared_ptr<engine::Material> material) const;
@@ -106,6 +102,11 @@ public:
     float ScaleStolb() const { return scaleStolb.OnThisDevice(); }
 
 private:
+    void ClearRound();
+    void ClearAchievementsCounters();
+    void ClearBuffs();
+    void BuffSendMessage(const std::any& message) const;
+
     enum class Alarm { Normal, Low, Critical };
 
     struct DeviceScale {
