@@ -69,9 +69,7 @@ public:
     /// A disabled Yes is grey. Every opening enables it.
     void SetYesEnabled(bool enabled);
 
-    std::string YesText() const;
     void SetYesText(std::string text);
-    std::string NoText() const;
     void SetNoText(std::string text);
     void RestoreDefaultTexts();
 
@@ -79,8 +77,6 @@ public:
     bool IsOpen() const { return create; }
     /// Open and not yet answered. An answered window gives way to the next question.
     bool IsAsking() const { return create && !closing; }
-    /// The panel, as a quad's rectangle.
-    engine::Rect BackgroundRect() const;
 
     /// Fades out; the window counts as open for another second.
     void DestroyElements() override;
@@ -94,6 +90,11 @@ public:
     void OnValueChanged(const std::string& data);
 
 private:
+    std::string YesText() const;
+    std::string NoText() const;
+    /// The panel, as a quad's rectangle.
+    engine::Rect BackgroundRect() const;
+
     enum class Buttons { YesAndNo, YesInMiddle, NoInMiddle, NoAlone };
 
     void LoadSprites() override;

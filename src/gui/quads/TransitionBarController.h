@@ -25,9 +25,6 @@ public:
 
     /// Ignored unless `valMax` is above 0.
     void SetValues(float val, float valMax);
-    static std::string FormatValues(float v, float vMax);
-    /// One fade of the red bar, and then the opposite one for as long as it shows.
-    void AlphaSwitchRedBar();
 
     bool Visible() const { return visible; }
     /// All but the red bar.
@@ -35,6 +32,10 @@ public:
     void Remove();
 
 private:
+    static std::string FormatValues(float v, float vMax);
+    /// One fade of the red bar, and then the opposite one for as long as it shows.
+    void AlphaSwitchRedBar();
+
     bool visible = true;
     bool alphaSwitch = false;
 };

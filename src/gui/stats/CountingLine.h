@@ -25,8 +25,6 @@ public:
     void CountUp();
 
     void PlayCountOneTime();
-    void PlayCountUp();
-    void StopCountUp();
 
     virtual void Remove();
 
@@ -54,6 +52,9 @@ protected:
     std::string outputLine;  ///< The pieces so far.
 
 private:
+    void PlayCountUp();
+    void StopCountUp();
+
     void Finish();
 
     std::string_view soundName;
