@@ -27,7 +27,6 @@ public:
     static bool IsAllowBlood() { return IsOn(Blood); }
     static bool IsVibroAllow() { return IsOn(Vibro); }
     static bool IsCameraRotate() { return IsOn(CameraRotate); }
-    static bool IsMessageAllowed() { return true; }
 
     using MenuParentNew::Create;
     void Create() override;
@@ -43,10 +42,11 @@ public:
     void BackButtonTouchUp();
     void Combine(int /*idx*/) {}
 
+private:
+    static bool IsMessageAllowed() { return true; }
     /// Where a caption goes on a picture with this centre and size: toward one corner, as a top-left rectangle.
     static engine::Rect GetTextPos(engine::Rect rect, bool up, bool left);
 
-private:
     static bool IsOn(OptionsToggle option) { return instance && instance->options[option]; }
 
     void LoadSprites() override;

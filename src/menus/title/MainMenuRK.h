@@ -36,12 +36,12 @@ public:
     /// Only sounds.
     void Close(const std::function<void()>& /*endFunc*/) const { PlayClip(0); }
 
+private:
     // Places for texts within a quad's rectangle.
     static engine::Rect ButtonTextPos(engine::Rect butRect, bool left, bool up);
     static engine::Rect GetInfoRect(engine::Rect rect, int xDif, int yDif);
     static engine::Rect GetInfoRect(engine::Rect rect, int xDif, int yDif, bool left);
 
-private:
     void CreateFirstProfile();
     void AcceptName(int idx) const;
     void LeaveFor(std::function<void()> openScreen);

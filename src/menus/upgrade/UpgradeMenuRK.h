@@ -100,11 +100,13 @@ public:
     static void PopUp(engine::SceneObject& cell, int turn);
 
     // The selected entry of the open table
-    int Selected() const { return selected; }
     void Select(int idx);
     void ActivateButtons();
     void DisableButtons() { allowSelect = false; }
     void UpdateInfo();
+
+private:
+    int Selected() const { return selected; }
 
     // Places for texts beside a picture
     static engine::Rect FindInfoPos(engine::Rect rect, bool left);
@@ -112,7 +114,6 @@ public:
     /// Drops the "upgrade" from an id.
     static std::string CheckText(std::string_view inText);
 
-private:
     /// The looks of a price button, and the slots of `buttonSprites`.
     enum Offer { FirstLevel, Refused, NextLevel, Maximum };
 

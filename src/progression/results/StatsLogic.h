@@ -32,19 +32,8 @@ public:
     static int LevelsCount() { return instance->levelsOnDifficultyCount; }
     static int AbsoluteLevel(int level, Level::Difficulty dif) { return level + static_cast<int>(dif) * LevelsCount(); }
     static LevelType GetLevelType() { return instance->levelType; }
-    static const std::vector<int>& BossSpawnLevel() { return instance->bossSpawnLevel; }
-    /// No boss is chosen ahead of a battle.
-    static int GetBossIndex() { return -1; }
-    static int SpawnTimes() { return spawnTimes; }
-    static int BossFirstAppearancePreLevel() { return instance->bossFirstAppearancePreLevel; }
-    static float BonusScore() { return instance->bonusScore; }
-    static float BonusZennars() { return instance->bonusZennars; }
     static float AccuracyBonusScore() { return instance->accuracyBonusScore; }
-    static float FlawlessVictoryScore() { return instance->flawlessVictoryScore; }
-    static float AccuracyPercent() { return instance->accuracyPercent; }
     static float NoMercyBonusScore() { return instance->noMercyBonus; }
-    static int ThreeStarBonusZennars() { return instance->threeStarBonusZennars; }
-    static int ThreeStarBonusScore() { return instance->threeStarBonusScore; }
 
     // What the battle just fought has earned
 
@@ -56,8 +45,6 @@ public:
     static float GetComboBonus(Level::ComboStreakAchivements combo);
     /// The three bonuses and all combos.
     static float AllBonuses(int level, Level::Difficulty dif, bool isReplay);
-    static float ScoreThreeStarsLevel(int level, Level::Difficulty dif);
-    static float ScoreAds2xMoney(float currentLevelScore) { return 2 * currentLevelScore; }
 
     // Progress
 
@@ -65,14 +52,29 @@ public:
     void LoadStatsMenu(Result result);
     /// Moves on to the next level and, unless the battle was a replay, banks it.
     static void SaveProgressToNextLevel();
-    /// Replays and survival leave nothing to keep.
-    static void AddReplayProgress() {}
-    static void SaveSurvivalProgress() {}
     /// Adds to the profile's money at once.
     static void BankMoney(float amount);
     static void SetSettingsForLevel(int level) { Level::instance->levelNumber = level; }
     /// Loads the profile's hot specials, money, upgrades, skin bonus and tower into the game.
     void RestoreProgressLevel();
+
+private:
+    static const std::vector<int>& BossSpawnLevel() { return instance->bossSpawnLevel; }
+    /// No boss is chosen ahead of a battle.
+    static int GetBossIndex() { return -1; }
+    static int SpawnTimes() { return spawnTimes; }
+    static int BossFirstAppearancePreLevel() { return instance->bossFirstAppearancePreLevel; }
+    static float BonusScore() { return instance->bonusScore; }
+    static float BonusZennars() { return instance->bonusZennars; }
+    static float FlawlessVictoryScore() { return instance->flawlessVictoryScore; }
+    static float AccuracyPercent() { return instance->accuracyPercent; }
+    static int ThreeStarBonusZennars() { return instance->threeStarBonusZennars; }
+    static int ThreeStarBonusScore() { return instance->threeStarBonusScore; }
+    static float ScoreThreeStarsLevel(int level, Level::Difficulty dif);
+    static float ScoreAds2xMoney(float currentLevelScore) { return 2 * currentLevelScore; }
+    /// Replays and survival leave nothing to keep.
+    static void AddReplayProgress() {}
+    static void SaveSurvivalProgress() {}
 
     // Plain summaries
 
@@ -81,7 +83,6 @@ public:
     /// Only from an onGui.
     void ViewSurviveScoretoBoard(const engine::Rect& pos) const;
 
-private:
     static constexpr int NO_MERCY_UNITS_DIV = 50;
 
     static void SendVictoryEvents();
