@@ -48,7 +48,6 @@ public:
     static bool IsAnySpecialBought();
 
     // Each of these goes to every special in turn.
-    void DoCoolDown();
     void ResetAll();
     static void ClearSpecials();
     static void SaveProgressConsumableSpecials();
@@ -56,8 +55,6 @@ public:
 
     /// Makes the empty slots, once.
     static void HotsCreate();
-    /// Makes them anew.
-    static void SpecialsCreate();
     /// Fills the slots from the profile, leaving out specials that it hasn't researched.
     static void HotsLoad();
     static void HotsSave();
@@ -67,9 +64,13 @@ public:
     static int IsSpecialInHots(const Special& sp);
     /// Moves a special into a slot, in place of what that held.
     static void HotKeySpecial(int specialIdx, int toIdx);
-    static std::shared_ptr<engine::Texture> GetHotKeyTexture(int idx);
 
 private:
+    void DoCoolDown();
+    /// Makes them anew.
+    static void SpecialsCreate();
+    static std::shared_ptr<engine::Texture> GetHotKeyTexture(int idx);
+
     void ForEach(void (Special::*operation)()) const;
 
     engine::Ref<engine::SceneObject> earthquakeObject;

@@ -42,10 +42,8 @@ public:
     static float OffSetX() { return 0; }
     /// The screen's size relative to the 2048 x 1536 that quads are designed for.
     static glm::vec2 OriginalScale();
-    static glm::vec2 ScaleIPhone() { return {1.2f, 1.5f}; }
     /// Width over height.
     static float ResolutionKoef();
-    static float DeviceDiagonalSizeInInches();
 
     static void SetFont(Localization::Languages lang);
     static std::shared_ptr<engine::Font> CurrentFont();
@@ -53,6 +51,10 @@ public:
 
     /// The resource path of a screen's background for this device.
     static std::string FoneSpriteLoad(std::string_view what, std::string_view folderPad);
+
+private:
+    static glm::vec2 ScaleIPhone() { return {1.2f, 1.5f}; }
+    static float DeviceDiagonalSizeInInches();
     /// The older rule for that path, by the screen's shape alone.
     static std::string FoneLoad(std::string_view what, std::string_view folderPad);
 };

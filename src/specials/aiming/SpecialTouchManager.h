@@ -44,8 +44,6 @@ public:
 
     /// Pauses the battle and lets the player place up to `countSpecials` marks for copies of `item`.
     void AddSpecial(Special& spcl, int countSpecials, DamageParent& item);
-    /// Starts the marks over for the special that is on the present item's object.
-    void AddSpecialObject(engine::SceneObject& obj, int countSpecials);
 
     /// Marks left to place.
     int Count() const { return count; }
@@ -54,14 +52,10 @@ public:
     // For the present aim only.
     /// `call` runs on Go, provided that `del` is above 0.
     void SetDelay(float del, engine::Binding<> call);
-    /// `call` runs when the first mark is placed.
-    void SetOnReady(engine::Binding<> call);
-    void SetBackAction(engine::Binding<> goBackAction) { cancelAction = std::move(goBackAction); }
 
     /// Go.
     void Activate(int idx);
     void Back(int /*idx*/) { Cancel(); }
-    void Cancel();
     void StopManager() { Cancel(); }
     /// Cancels an aim that the battle's end has overtaken, with no screen to go back to.
     void Abandon();
@@ -70,6 +64,13 @@ public:
     static bool CheckPosition(glm::vec2 pos, engine::Rect rectTopLeft);
 
 private:
+    /// Starts the marks over for the special that is on the present item's object.
+    void AddSpecialObject(engine::SceneObject& obj, int countSpecials);
+    /// `call` runs when the first mark is placed.
+    void SetOnReady(engine::Binding<> call);
+    void SetBackAction(engine::Binding<> goBackAction) { cancelAction = std::move(goBackAction); }
+    void Cancel();
+
     enum Clip { MarkPlaced, MarkTakenBack };
 
     void LoadSprites() override;

@@ -45,10 +45,7 @@ public:
 
     /// Lays the rows out from `heightBegin` pixels below the top, once.
     static void Init(float heightBegin);
-    static bool IsInit() { return instance && instance->init; }
     static int CurrentFontSize();
-    int IndexNots() const { return indexNots; }
-    void SetIndexNots(int row) { indexNots = row; }
 
     static engine::Ref<MessagePlane> AddNotification(const std::string& message, const Picture& iconTex = nullptr);
     static void RemoveNotification(MessagePlane& notice);
@@ -59,9 +56,13 @@ public:
     static void UpdateProgressMain(IProgressAble& iprogress);
     static void SetVisible(IProgressAble& iprogress, bool vis);
     static void RemoveProgress(IProgressAble& iprogress);
-    static void ClearProgresses();
 
 private:
+    static bool IsInit() { return instance && instance->init; }
+    int IndexNots() const { return indexNots; }
+    void SetIndexNots(int row) { indexNots = row; }
+    static void ClearProgresses();
+
     /// Null when the source has none.
     static ProgressPlane* BarOf(IProgressAble& iprogress);
     int TakeRow();

@@ -33,11 +33,11 @@ public:
     /// Only stops a bar that runs by itself.
     void StopProgress() { stopRoutines(); }
 
+private:
     void ShowProgress();
     void HideProgress();
     void RefreshHotIcons();
 
-private:
     engine::Routine RunDown(float seconds);
     engine::ValueBar& Bar() const;
 

@@ -115,9 +115,6 @@ public:
     float DeviceScale() const;
     glm::vec3 Position() const override { return object().position(); }
     void SetPosition(glm::vec3 value) override { object().setPosition(value); }
-    /// The x that it runs along: its own, unless one was set.
-    float RunToX() const { return setCustomX ? customXRunTo : Position().x; }
-    void SetRunToX(float x);
     float CurrentSpeed() const override { return currentSpeed; }
     void SetCurrentSpeed(float value) override;
     float AniSpeed() const override { return aniSpeed; }
@@ -254,6 +251,10 @@ protected:
     bool isExplosionFromLightning = true;  ///< Cleared by the kinds that blow up: their parts fly with a fixed force.
 
 private:
+    /// The x that it runs along: its own, unless one was set.
+    float RunToX() const { return setCustomX ? customXRunTo : Position().x; }
+    void SetRunToX(float x);
+
     void Encase();
     void CompleteThaw();
     void ShatterIce();
