@@ -66,8 +66,6 @@ public:
                        NeedToLoadType setLoadType = NeedToLoadType::None);
     /// Has every unit template read its balance section.
     void SetSettings();
-    /// Generates the current level at once and starts it.
-    void StartLoadLevel();
     /// Forgets the templates, so that the next LoadingScreen loads them again.
     void Unload();
 
@@ -75,13 +73,16 @@ public:
     static engine::Ref<AiControll> GetAiControll(std::string_view key);
 
     bool IsLoaded() const { return loaded; }
-    NeedToLoadType LoadType() const { return loadType; }
 
     bool IsResourcesLoaded() const override { return isResourcesLoaded; }
     void LoadResources() override { isResourcesLoaded = true; }
     void UnLoadResources() override { isResourcesLoaded = false; }
 
 private:
+    /// Generates the current level at once and starts it.
+    void StartLoadLevel();
+    NeedToLoadType LoadType() const { return loadType; }
+
     void OpenLoadingScreen(const std::function<void()>& onLoadComplete);
     engine::Routine LoadTemplates();
     std::vector<engine::Ref<engine::Template>> UnitTemplates() const;

@@ -49,13 +49,14 @@ public:
     /// Reads from the profile which weapons are bought.
     void RefreshAccess();
     void Reset();
-    void UpdateColors();
 
     static engine::Ref<LightningSparksControl> CurrentSparks() { return instance->currentSparks; }
     /// The sphere is bought, and none is in the air.
     static bool IsSphereReady();
 
 private:
+    void UpdateColors();
+
     engine::Ref<LightningSparksControl> GetSparks() const;
 
     engine::Ref<LightningSparksControl> currentSparks;

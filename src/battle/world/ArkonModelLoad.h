@@ -32,7 +32,6 @@ public:
     void Scale();
     /// Puts on the current skin.
     void LoadTexture();
-    void UnLoadTexture();
     /// Puts on the current skin, unless the model already wears `needSkin`.
     void CheckSkin(SkinNames needSkin);
 
@@ -41,6 +40,8 @@ public:
     void Spin() {}
 
 private:
+    void UnLoadTexture();
+
     void TintAura(const engine::Color& color);
 
     SkinNames skinName = SkinNames::defaultSkin;

@@ -26,13 +26,14 @@ public:
     static void SetIntensity(float intense);
     /// Gets there at an even pace in `time` seconds of game time. Ramps add up, and the last to end has the last word.
     static void SetIntensity(float intens, float time);
-    static void SetColor(const engine::Color& color);
 
     static float GetIntensityForLocation();
     static void SetIntensityWithLocation();
     static void SetDefault();
 
 private:
+    static void SetColor(const engine::Color& color);
+
     static engine::Light& MainLight();
 };
 

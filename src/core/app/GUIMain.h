@@ -55,7 +55,6 @@ public:
     /// For a replay, which restarts the level at once.
     static void SetUnPauseWithoutSound();
 
-    bool InternetConnection() const { return internetConnection; }
     void CheckTime();
 
     /// The date that research is timed against.
@@ -63,14 +62,15 @@ public:
     void SetDate(engine::DateTime date);
     void AddSecond();
 
-    void MessageReceivedInt(int num);
-    void MessageReceivedString(const std::string& num);
-    void MessageReceivedFloat(float num);
-
     /// A money label: "12,345", "1,500k", "2,000m", "5,000b".
     static std::string GetFormatValue(float val);
 
 private:
+    bool InternetConnection() const { return internetConnection; }
+    void MessageReceivedInt(int num);
+    void MessageReceivedString(const std::string& num);
+    void MessageReceivedFloat(float num);
+
     static void Resume();
 
     static inline engine::Resettable<float> timeScalePrePause{1};
