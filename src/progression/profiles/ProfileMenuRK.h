@@ -49,12 +49,12 @@ public:
     void Back(int idx);
     void BackButtonTouchDown();
     void BackButtonTouchUp();
-    void SwitchMode(int newState) { state = static_cast<State>(newState); }
 
+private:
+    void SwitchMode(int newState) { state = static_cast<State>(newState); }
     /// What is left of a name without the characters that don't count toward one.
     static std::string CleanInput(std::string input);
 
-private:
     void LoadSprites() override;
     void ShowSlots();
     void RemoveSlots();

@@ -28,9 +28,10 @@ public:
     void ShowAward(Mode awardMode, float prevScoreMoney, float currentScoreMoney);
     /// The panels' button. It acts once for each reward, though it can be tapped while it fades.
     void OnGetAwardHandler();
-    void HideAward();
 
 private:
+    void HideAward();
+
     Mode currentAwardMode = Mode::rewardMoney;
     float prevScore = 0;
     float currentScore = 0;
