@@ -19,11 +19,12 @@ public:
     void onCreate() override { NewAngleTo(); }
     void onGui() override;
 
-    /// Turns back.
-    void NewAngleTo();
     void SetTex(std::shared_ptr<engine::Texture> tex);
 
 private:
+    /// Turns back.
+    void NewAngleTo();
+
     float angle = 0;
     float angleTo = 0;
     bool outward = false;

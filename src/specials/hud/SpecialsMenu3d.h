@@ -41,7 +41,6 @@ public:
     void UseFromHotButton(int idx);
     /// With Hotkey, the next choice goes into that slot instead of being used.
     void SetType(Type newType, int hotKeyIdx);
-    void CancelHotKey(int idx);
     /// Asks, then leaves the battle as lost.
     void OnReplayButton();
 
@@ -49,6 +48,8 @@ public:
     static void ActivateButtons();
 
 private:
+    void CancelHotKey(int idx);
+
     void LoadSprites() override;
     static void Use(Special& special);
     void ReturnHereAfterAim();

@@ -19,13 +19,14 @@ public:
     void setSettings(const std::string& name) override;
     void ShootToTarget(glm::vec3 point) override;
     void DoDamage() override;
-    void DestroyIt();
 
     void onStart() override;
     void onUpdate() override;
     void onTriggerEnter(engine::Collider& other) override;
 
 private:
+    void DestroyIt();
+
     enum Clip { Explosion, Falling };
 
     bool detonated = false;

@@ -20,10 +20,11 @@ public:
 
     /// Closes the force field ahead of time.
     void HideShieldVfx();
+
+private:
     /// Sends the soldiers that stopped at the shield on to the wall.
     void RetargetEnemies();
 
-private:
     enum Clip { Hum, Up, Down };
 
     engine::Ref<Shield> shGO;

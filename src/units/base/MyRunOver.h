@@ -25,13 +25,14 @@ public:
     void Find(glm::vec3 point);
     /// Heads for `point` without looking out for obstacles.
     void SetLookAt(glm::vec3 point);
-    void MoveToPoint(glm::vec3 point);
     void Stop();
     void Resume();
 
     engine::Ref<engine::CharacterMover> Engine() const { return capsule; }
 
 private:
+    void MoveToPoint(glm::vec3 point);
+
     /// The outermost corners to the right and to the left.
     struct Detours {
         glm::vec3 pp1;

@@ -49,7 +49,6 @@ public:
     void Fall(FallTo fallTo, float sp = 0);
     virtual void StandUp();
     virtual void CallHelp() {}
-    void StopLightningEffect();
     /// The model's renderer; false when it has none.
     engine::Ref<engine::Renderer> Skin();
 
@@ -151,6 +150,8 @@ protected:
     bool isFallFromEarthQuake = false;
 
 private:
+    void StopLightningEffect();
+
     static constexpr float kBadlyHurtShare = 0.3f;  ///< Of its life; with less it can only crawl.
     static constexpr float kFarBehind = 1000;
 

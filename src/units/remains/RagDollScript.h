@@ -39,13 +39,9 @@ public:
     void ShowDeath() override { StartRagDoll(); }
     void Die() override;
 
-    /// The point that a rescuer holds.
-    engine::SceneObject& HelpBoneConntector() const { return helpBone ? *helpBone : object(); }
     void SetDone(bool dn) { done = dn; }
-    void StartRagDoll();
     /// Fades away, and goes with no effect.
     void BeginPhase();
-    void EndRagDoll();
     /// Starts it as a body that lies where it falls until it has faded.
     void Collapse();
 
@@ -53,6 +49,11 @@ protected:
     virtual void OnUpdate();
 
 private:
+    /// The point that a rescuer holds.
+    engine::SceneObject& HelpBoneConntector() const { return helpBone ? *helpBone : object(); }
+    void StartRagDoll();
+    void EndRagDoll();
+
     void CheckHeight();
     void Detonate() const;
 

@@ -19,8 +19,6 @@ public:
 
     /// Loads the next missile, if there is one, and goes on.
     void Reload();
-    /// Lets a held aim go after `secs`, and fires halfway through the clip.
-    void StopAttackAniFor(float secs);
 
 protected:
     void Load() override;
@@ -33,6 +31,9 @@ protected:
     void ViewSplashExplosion() override { SetOffBomb(Impact); }
 
 private:
+    /// Lets a held aim go after `secs`, and fires halfway through the clip.
+    void StopAttackAniFor(float secs);
+
     enum Sound { Launch, Impact };
 
     void RunAway();
