@@ -157,8 +157,25 @@ TEST_F(SpecialKinds, TheWallHoldsWhatIsInReachAndLetsGoAtItsEnd) {
     const auto torso = putTorso({120, 20});
     use(0);
     play.run(2);
-    const std::size_t spans = tower().wall->get<WallScript>()->stolbs.size() - 1;
-    EXPECT_EQ(all<ElectrowallLightning>().size(), 3 * spans + 1);
+    const auto& posts = tower().wall->get<WallScript>()->stolbs;
+    const std::size_t spans = posts.size() - 1;
+    const auto bolts = all<ElectrowallLightning>();
+    EXPECT_EQ(bolts.size(), 3 * spans + 1);
+    const auto standsOnAPost = [&](glm::vec3 start) {
+        return std::ranges::any_of(posts, [&](const auto& post) {
+            const glm::vec3 above = start - post->position();
+            return glm::length(glm::vec2(above.x, above.z)) < 0.01f &&
+                   std::ranges::any_of(
+                       std::array{5.0f, 15.0f, 25.0f},
+                       [&](float height) { return std::abs(above.y - height) < 0.01f; });
+        });
+    };
+    for (const auto& bolt : bolts) {
+        if (bolt->TargetAi())
+            EXPECT_FLOAT_EQ(bolt->Position().y, 5) << "where it leaves the wall";
+        else
+            EXPECT_TRUE(standsOnAPost(bolt->Position()));
+    }
     EXPECT_NEAR(lifeLost(near), 2 * CommonResources::instance->lightning->damage, 5);
     EXPECT_EQ(lifeLost(far), 0);
     EXPECT_FALSE(torso);
