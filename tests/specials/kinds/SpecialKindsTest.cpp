@@ -6,6 +6,7 @@
 #include "battle/weapons/WeaponChanger.h"
 #include "battle/weapons/WeaponLaser.h"
 #include "battle/weapons/WeaponLightning.h"
+#include "battle/world/CameraQuake.h"
 #include "battle/world/LightController.h"
 #include "battle/world/WallScript.h"
 #include "core/app/GUIMain.h"
@@ -147,6 +148,28 @@ TEST_F(SpecialKinds, TheQuakeHurtsGroundMachinesByTheLevelAndLetsAShockedSoldier
     EXPECT_NEAR(lifeLost(tank), quake.Damage() * kLevel * quake.timeToExist, 1);
     EXPECT_EQ(lifeLost(drone) + lifeLost(brawler), 0);
     play.runUntil([&] { return soldier->state == AiControll::States::Searching && !soldier->isEarthQuaked; }, 6);
+}
+
+TEST_F(SpecialKinds, InSlowedTimeTheCameraStopsShakingWithTheQuake) {
+    begin({EarthQuake, TimeSlow});
+    special(TimeSlow).timeToExist = 60;
+    use(1);
+    ASSERT_LT(engine::timeScale(), 1);
+    useFromPanel(EarthQuake);
+    const engine::SceneObject& camera = CameraQuake::instance->object();
+    const auto travel = [&](double seconds) {
+        float path = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            const glm::vec3 before = camera.position();
+            play.step();
+            path += glm::length(camera.position() - before);
+        }
+        return path;
+    };
+    const float shaking = travel(1);
+    play.runUntil([] { return !SpecialEarthQuake::IsActive(); }, special(EarthQuake).timeToExist + 1);
+    play.run(3);  // The camera eases back.
+    EXPECT_LT(travel(1), 0.05f * shaking);
 }
 
 TEST_F(SpecialKinds, TheWallHoldsWhatIsInReachAndLetsGoAtItsEnd) {
