@@ -211,6 +211,31 @@ TEST_F(SpecialKinds, TheFrostCatchesNewcomersHidesForThePanelAndMeltsOnTime) {
     EXPECT_FALSE(frost || SpecialFreeze::IsActive());
 }
 
+TEST_F(SpecialKinds, ASecondFrostKeepsItsOwnTime) {
+    begin({Freeze}, 5);
+    auto& freeze = special<SpecialFreeze>(Freeze);
+    const double half = freeze.freezeTime / 2;
+    use(0);
+    const auto frost = all<GUIPlaneController>().back();
+    play.run(half);
+    freeze.Reset();
+    useFromPanel(Freeze);
+    play.run(half + 0.5);  // The first one's time is over.
+
+    EXPECT_TRUE(Level::instance->isFreezeSpecialWork);
+    EXPECT_TRUE(isShowing("RunningSpecial"));
+    openPausePanel(play);
+    EXPECT_EQ(frost->Alpha(), 0);
+    tap(play, "TopBar/PauseButton");
+    EXPECT_EQ(frost->Alpha(), 1);
+    const Unit newcomer = putUnit(kSoldier, {0, 400});
+    play.run(3.1);
+    EXPECT_TRUE(newcomer->IsFrozen());
+
+    play.run(half - 3.5);
+    EXPECT_FALSE(Level::instance->isFreezeSpecialWork || frost || SpecialFreeze::IsActive());
+}
+
 TEST_F(SpecialKinds, AShieldThatEndsInSlowedTimeClosesItsFieldAndGivesTheLightBack) {
     begin({Shield, TimeSlow}, 1);
     special(TimeSlow).timeToExist = 30;
