@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/app/GUIMain.h"
@@ -113,7 +114,8 @@ double shareShown(harness::Harness& play, GUIPlaneController& notice) {
     int changed = 0;
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
-            const auto i = static_cast<std::size_t>(y * screen.x + x);
+            const auto i =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.x)) + static_cast<std::size_t>(x);
             const glm::ivec4 difference = glm::abs(glm::ivec4(with[i]) - glm::ivec4(without[i]));
             if (std::max({difference.r, difference.g, difference.b}) > 2) ++changed;
         }
