@@ -182,8 +182,7 @@ TEST_F(HudTest, NoticesStackSlideInAndLeaveEvenInAPause) {
     const MessagePlaneMain& centre = *MessagePlaneMain::instance;
     const auto screen = glm::vec2(engine::device().size());
     const auto rowOf = [&](const engine::Ref<MessagePlane>& notice) {
-        return static_cast<int>((notice->Plane()->ScreenPosition().y - TouchManager::instance->disableHeight) /
-                                centre.heightPlane);
+        return static_cast<int>(notice->Plane()->ScreenPosition().y / centre.heightPlane);  // From the top edge.
     };
     openPausePanel(play);
 
