@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace arkon {
 
 /// Input handling that GUIMain runs every frame, paused or not.
@@ -10,6 +12,8 @@ public:
     virtual void Proccess() = 0;
     virtual bool Enable() const = 0;
     virtual void SetEnable(bool enable) = 0;
+    /// Its name in the log.
+    virtual std::string_view Text() const = 0;
 };
 
 }  // namespace arkon

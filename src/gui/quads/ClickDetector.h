@@ -11,7 +11,7 @@ namespace arkon {
 /// Turns the first finger, or else the left mouse button, into taps on the nearest element under it.
 class ClickDetector : public Detector {
 public:
-    using Detector::Detector;
+    explicit ClickDetector(bool enable) : Detector(enable, "ClickDetector") {}
 
     void AddClickArea(IClickAble& iclick);
     void AddClickAreas(std::span<const engine::Ref<IClickAble>> iclicks);
@@ -26,6 +26,8 @@ public:
     bool CheckClickTouch(glm::vec2 pos);
 
 protected:
+    ClickDetector(bool enable, std::string_view name) : Detector(enable, name) {}
+
     /// Of elements at the same depth, the first registered.
     engine::Ref<IClickAble> FrontMost(glm::vec2 pos) const;
 

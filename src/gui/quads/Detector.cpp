@@ -5,7 +5,7 @@
 
 namespace arkon {
 
-Detector::Detector(bool enable) : enabled(enable) {
+Detector::Detector(bool enable, std::string_view name) : enabled(enable), text(name) {
     GUIMain::instance->AddProccess(*this);
 }
 

@@ -16,7 +16,7 @@ public:
     /// Gets the pointer's position, y from the top, and an area's index.
     using DelegateControlArea = engine::Event<glm::vec2, int>;
 
-    DragAndDropDetector() : Detector(true) {}
+    DragAndDropDetector() : Detector(true, "DragAndDropDetector") {}
 
     DelegateControlArea DragBegin;
     DelegateControlArea Dragging;

@@ -10,7 +10,7 @@ namespace arkon {
 /// Its elements are all IPressAble.
 class PressDetector : public ClickDetector {
 public:
-    using ClickDetector::ClickDetector;
+    explicit PressDetector(bool enable) : ClickDetector(enable, "PressDetector") {}
 
     void Proccess() override;
 

@@ -15,7 +15,7 @@ public:
     enum class TouchType { Mouse, Finger, None };
 
     /// `fr` is an area's rectangle: from its top left corner.
-    explicit SwipeDetector(engine::Rect fr) : Detector(false), frame(fr) {}
+    explicit SwipeDetector(engine::Rect fr) : Detector(false, "SwipeDetector"), frame(fr) {}
 
     engine::Event<glm::vec2> OnSwipe;    ///< Every frame of a swipe, with that frame's movement.
     engine::Event<glm::vec2> OnRelease;  ///< At its end, with the movement of its last four frames.
