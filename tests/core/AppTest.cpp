@@ -13,6 +13,7 @@
 #include "engine/render/TextureLimit.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "support/Battle.h"
 #include "support/Harness.h"
 
@@ -51,6 +52,26 @@ TEST(GUIMain, APauseGivesBackTheTimeScaleOnceAndOnlyABattleShowsTheField) {
     EXPECT_EQ(engine::Camera::main()->cullingMask, 0U);
     GUIMain::SetScreenSettings(GUIMain::Screens::BossFight);
     EXPECT_EQ(engine::Camera::main()->cullingMask, field);
+}
+
+TEST(GUIMain, OnlyAResumeForAReplayPutsNewTweensBackOnGameTime) {
+    harness::Harness play(harness::game());
+    harness::startBattle(play, {.quiet = true});
+    engine::SceneObject& leaper = engine::createObject("Leaper");
+    const auto leapsInAPause = [&](void (*resume)()) {
+        GUIMain::SetPause();
+        engine::setTweensUnscaledByDefault(true);  // As a menu over the pause does.
+        resume();
+        engine::killTweens(leaper);
+        leaper.setPosition({});
+        engine::tweenPosition(leaper, engine::Axis::Y, 100, 1).ease(engine::Ease::Linear);
+        GUIMain::SetPause();
+        play.run(0.5);
+        GUIMain::SetUnPause();
+        return leaper.position().y > 10;
+    };
+    EXPECT_TRUE(leapsInAPause(GUIMain::SetUnPause));
+    EXPECT_FALSE(leapsInAPause(GUIMain::SetUnPauseWithoutSound));
 }
 
 TEST(TextureSelector, ALongOrSmallScreenIsAPhone) {

@@ -37,7 +37,7 @@ void GUIMain::onUpdate() {
 
 void GUIMain::AddProccess(IProccess& proc) {
     proccesses.emplace_back(proc);
-    engine::logInfo("PRoc = {}", typeid(proc).name());
+    engine::logInfo("PRoc = {}", proc.Text());
 }
 
 void GUIMain::RemoveProccess(IProccess& proc) {
@@ -72,6 +72,7 @@ void GUIMain::SetUnPause() {
 
 void GUIMain::SetUnPauseWithoutSound() {
     Resume();
+    engine::setTweensUnscaledByDefault(false);  // The level starts again at once: its tweens keep game time.
     if (SpecialFreeze::IsActive()) Level::instance->SetUnPause();
 }
 
@@ -79,7 +80,6 @@ void GUIMain::Resume() {
     pause = false;
     engine::setTimeScale(timeScalePrePause > 0 ? *timeScalePrePause : 1);
     timeScalePrePause = 1;
-    engine::setTweensUnscaledByDefault(false);  // Menus turn that on; in a battle, tweens keep game time.
     // Once the battle is decided, the tower fights no more.
     if (!Level::instance->IsWon() && !ArkonScript::instance->IsDead()) ArkonScript::instance->setEnabled(true);
     CameraQuake::instance->ResumeCam();

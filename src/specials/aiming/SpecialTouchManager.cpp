@@ -246,6 +246,8 @@ void SpecialTouchManager::TurnOffArkon() {
 
 void SpecialTouchManager::ResumeBattle() {
     Level::instance->setEnabled(true);
+    // The aiming screen's tweens ran on real time; the battle's keep game time.
+    engine::setTweensUnscaledByDefault(false);
     GUIMain::SetUnPause();  // This wakes the tower, unless it has fallen.
 }
 

@@ -71,6 +71,8 @@ void LevelUIController::ShowPanel(bool shown) {
 
     ShowIntroTexts(!shown);
     ShowFreezeOverlay(!shown);
+    // The tiles pop in on real time; once the panel goes, new tweens keep the battle's time again.
+    if (!shown) engine::setTweensUnscaledByDefault(false);
 }
 
 void LevelUIController::UpdateSpecialsData() {
