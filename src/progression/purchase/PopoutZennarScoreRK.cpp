@@ -22,14 +22,16 @@ void PopoutZennarScoreRK::Create() {
     DoLocalize();
     resultSc = content->IsBuyAble(asked);
 
+    const bool affordable = resultSc == BuyResult::AllowToBuy;
+    if (!affordable) engine::logInfo("Not enought money");
     YesNoWindow& window = *YesNoWindow::instance;
-    if (resultSc != BuyResult::AllowToBuy) {
-        engine::logInfo("Not enought money");
+    if (window.IsAsking()) {
+        // Someone else's question keeps its text, its buttons and its answers.
+        ActivateButtons();
+    } else if (!affordable) {
         window.Create({*this, &PopoutZennarScoreRK::Dismiss}, notEnoughMoney);
         window.ShowMessage();
         window.SetNoText(Localization::GetCommonString("ok"));
-    } else if (window.IsAsking()) {
-        ActivateButtons();
     } else {
         window.Create({*this, &PopoutZennarScoreRK::Confirm}, {}, Question());
         window.ShowMessage();

@@ -70,11 +70,21 @@ TEST_F(PricePopup, EveryRefusalShowsTheMessage) {
     EXPECT_EQ(lamp->story, "back back ");
 }
 
-TEST_F(PricePopup, DoesNotJoinSomebodyElsesQuestion) {
-    YesNoWindow::instance->Create({}, {}, "Leave?");
-    offer();
-    answer("YesNoCanvas/YesButton");
-    EXPECT_EQ(lamp->story, "back ");
+TEST_F(PricePopup, NeitherAQuestionNorARefusalJoinsSomebodyElsesQuestion) {
+    for (const BuyResult inScore : {BuyResult::AllowToBuy, BuyResult::NotEnoughMoney}) {
+        lamp->story.clear();
+        lamp->inScore = inScore;
+        YesNoWindow::instance->Create({}, {}, "Leave?");
+        play.run(0.5);
+        const std::string noCaption = harness::textOf("YesNoCanvas/NoButton/Text");
+        offer();
+        EXPECT_EQ(lamp->story, "back ") << "the caller's buttons come back at once";
+        EXPECT_EQ(harness::textOf("YesNoCanvas/TextLabel"), "Leave?");
+        EXPECT_EQ(harness::textOf("YesNoCanvas/NoButton/Text"), noCaption);
+        EXPECT_TRUE(harness::isShowing("YesNoCanvas/YesButton"));
+        answer("YesNoCanvas/NoButton");
+        EXPECT_EQ(lamp->story, "back ");
+    }
 }
 
 TEST_F(PricePopup, ThePanelBuysInTheChosenCurrency) {
