@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/damage/ILife.h"
 #include "core/Tags.h"
 
 namespace arkon {
@@ -11,23 +10,18 @@ namespace {
 using Entry = SceneTag::Entry;
 
 void removeFirst(std::vector<Entry>& list, const engine::Component& entry) {
-    const auto found = std::ranges::find(list, entry.id(), [](const Entry& listed) { return listed.part.id(); });
+    const auto found = std::ranges::find(list, entry.id(), &Entry::id);
     if (found != list.end()) list.erase(found);
 }
 
-/// A unit gets its life when it starts, later in the frame of its release. Until then any scratch would kill it.
-bool isYetToStart(const Entry& unit) {
-    const ILife* body = unit.life.get();
-    return body && body->IsLive() && body->Life() == 0;
-}
-
-/// `test` comes before the life, which is a search of its own.
+/// With `startedOnly`, a unit counts once it starts, later in the frame of its release: only then does it get its life,
+/// and until then any scratch would kill it.
 template <class Test>
 SceneTag::Objects objectsThatAre(const std::vector<Entry>& list, bool startedOnly, Test test) {
     SceneTag::Objects objects;
     for (const Entry& entry : list) {
-        const engine::Component* part = entry.part.get();
-        if (part && test(part->object()) && !(startedOnly && isYetToStart(entry))) objects.emplace_back(part->object());
+        const engine::Component* part = entry.get();
+        if (part && (part->hasStarted() || !startedOnly) && test(part->object())) objects.emplace_back(part->object());
     }
     return objects;
 }
@@ -35,11 +29,11 @@ SceneTag::Objects objectsThatAre(const std::vector<Entry>& list, bool startedOnl
 }  // namespace
 
 void SceneTag::AddAi(engine::Component& ai) {
-    if (ai.object().tag() == tags::kUnit) aiControllers->push_back({ai, ai.object().get<ILife>()});
+    if (ai.object().tag() == tags::kUnit) aiControllers->emplace_back(ai);
 }
 
 void SceneTag::AddWounded(engine::Component& body) {
-    if (body.object().tag() == tags::kWounded) wounded->push_back({body, nullptr});
+    if (body.object().tag() == tags::kWounded) wounded->emplace_back(body);
 }
 
 void SceneTag::RemoveAi(engine::Component& ai) {

@@ -7,20 +7,12 @@
 
 namespace arkon {
 
-class ILife;
-
 /// The enemies that exist, released or still waiting, and the crawling torsos. Area effects and the victory test ask
 /// it instead of searching the scene. Everything is kept in the order of registration.
 class SceneTag {
 public:
     using Objects = std::vector<engine::Ref<engine::SceneObject>>;
-
-    /// A registered component, and the life of its object, found once: asking the object costs a search of its
-    /// components, and area effects ask for every enemy.
-    struct Entry {
-        engine::Ref<engine::Component> part;
-        engine::Ref<ILife> life;
-    };
+    using Entry = engine::Ref<engine::Component>;
 
     /// Only an object that is tagged as a unit, or as wounded, gets in.
     static void AddAi(engine::Component& ai);
@@ -36,7 +28,7 @@ public:
     /// Those on the field.
     static Objects FindActiveAiController();
     /// Those on the field whose objects stand nearer than `radius` to `centre`, in the same order. An area effect asks
-    /// this rather than filter the whole field itself, as the distance costs less than the test of the life.
+    /// this rather than filter the whole field itself.
     static Objects FindActiveAiControllerNear(glm::vec3 centre, float radius);
     static Objects FindActiveWounded();
 

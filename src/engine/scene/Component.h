@@ -29,6 +29,8 @@ public:
     void setEnabled(bool enabled);
     /// Between onEnable and onDisable: enabled, on an active object of the running scene.
     bool isRunning() const { return life->running; }
+    /// Its onStart has begun.
+    bool hasStarted() const { return life->started; }
     /// Takes this component off its object at the end of the frame. `object().destroy()` ends the whole object.
     void removeFromObject();
 

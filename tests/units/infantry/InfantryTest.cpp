@@ -2,6 +2,7 @@
 
 #include "../ProvingGround.h"
 #include "battle/effects/CommonResources.h"
+#include "battle/level/SceneTag.h"
 #include "core/Layers.h"
 #include "core/Tags.h"
 #include "engine/animation/ClipPlayer.h"
@@ -281,6 +282,16 @@ TEST_F(Rescue, AnyHitKillsHimWhileHeCarriesAndTheBodyFades) {
     EXPECT_EQ(all<RagDollScript>().size(), 1U);
     play.run(4);
     EXPECT_TRUE(all<RagDollScript>().empty());
+    EXPECT_EQ(level().runAways, 0);
+}
+
+TEST_F(Rescue, ABlastFindsHimWhileHeCarries) {
+    awaitPickUp();
+    const SceneTag::Objects found = SceneTag::FindActiveAiController();
+    EXPECT_NE(std::ranges::find(found, engine::Ref(rescuer->object())), found.end());
+    hurt::blast(rescuer, 0.5f, 1);
+    play.run(1);
+    EXPECT_FALSE(rescuer);
     EXPECT_EQ(level().runAways, 0);
 }
 
