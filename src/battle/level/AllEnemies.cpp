@@ -23,25 +23,34 @@ constexpr float kFadeOut = 0.5f;
 constexpr float kLoadDelay = 1;
 constexpr float kCloseDelay = 0.5f;
 
-constexpr std::string_view kLeaderPath = "Units/Unit/UnitJediChiefNew";
-/// One to a frame; the empty path is a frame of rest.
-constexpr std::array<std::string_view, 15> kUnitPaths{
-    "Units/Unit/UnitVandalRK_2",
-    "Units/Unit/UnitBochkaNew",
-    "Units/Unit/UnitFlamerNew",
-    "Units/Unit/UnitGrenadeNew",
-    "",
-    "Units/Unit/UnitVandalRK_2",
-    kLeaderPath,
-    "Units/Unit/UnitKamikazeNew",
-    "Units/Unit/UnitMissilerNew",
-    "Units/Unit/UnitRocketLauncherNew",
-    "Units/Unit/UnitRocketmanNew",
-    "Units/Unit/UnitSubgunnerNew2",
-    "Units/Unit/UnitWaspNew2",
-    "Units/Unit/UnitJediBezFlagaNew",
-    "Units/Unit/UnitTankToy",
+constexpr int kEnemySlots = 13;
+constexpr int kLeader = -1;
+
+/// A template and its slot in `enemies`, or kLeader.
+struct UnitLoad {
+    std::string_view path;
+    int slot;
 };
+
+/// One to a frame; the empty path is a frame of rest. Each template has its own slot, so that a second load
+/// running at the same time only fills the same slots again.
+constexpr std::array<UnitLoad, 15> kUnitLoads{{
+    {"Units/Unit/UnitVandalRK_2", 0},
+    {"Units/Unit/UnitBochkaNew", 1},
+    {"Units/Unit/UnitFlamerNew", 2},
+    {"Units/Unit/UnitGrenadeNew", 3},
+    {},
+    {"Units/Unit/UnitVandalRK_2", 4},
+    {"Units/Unit/UnitJediChiefNew", kLeader},
+    {"Units/Unit/UnitKamikazeNew", 5},
+    {"Units/Unit/UnitMissilerNew", 6},
+    {"Units/Unit/UnitRocketLauncherNew", 7},
+    {"Units/Unit/UnitRocketmanNew", 8},
+    {"Units/Unit/UnitSubgunnerNew2", 9},
+    {"Units/Unit/UnitWaspNew2", 10},
+    {"Units/Unit/UnitJediBezFlagaNew", 11},
+    {"Units/Unit/UnitTankToy", 12},
+}};
 
 // The loading bar, in steps: one for each of the paths above, then two leaps.
 constexpr int kStepsWhenRegistered = 30;
@@ -92,13 +101,12 @@ void AllEnemies::OpenLoadingScreen(const std::function<void()>& onLoadComplete) 
 engine::Routine AllEnemies::LoadTemplates() {
     if (loaded) co_return;
     LoadingScreenRK::instance->loadingType = LoadingScreenRK::LoadingType::secondHalf;
-    enemies.clear();
+    enemies.resize(kEnemySlots);
     int steps = 0;
-    for (const std::string_view path : kUnitPaths) {
-        if (path == kLeaderPath) {
-            unitJediLeader = engine::templates().load(path);
-        } else if (!path.empty()) {
-            enemies.push_back(engine::templates().load(path));
+    for (const auto& [path, slot] : kUnitLoads) {
+        if (!path.empty()) {
+            engine::Ref<engine::Template>& held = slot == kLeader ? unitJediLeader : enemies.at(slot);
+            held = engine::templates().load(path);
         }
         co_await progress(++steps);
     }

@@ -54,7 +54,7 @@ public:
     /// Leads waves, and never comes alone.
     static inline engine::Ref<engine::Template> unitJediLeader;
 
-    /// The plain soldier comes first, and has a second slot to make it more common.
+    /// Thirteen slots once loaded. The plain soldier comes first, and has a second slot to make it more common.
     std::vector<engine::Ref<engine::Template>> enemies;
     std::vector<engine::Ref<engine::Template>> waves;
     engine::Ref<engine::Template> group;

@@ -144,7 +144,8 @@ public:
     /// Lets go of the pictures of every location but the current one.
     void UnloadLocations();
     void CreateArkonModel();
-    engine::SceneObject& ChooseRandomEnemy() const { return randomSelector.ChooseRandom(); }
+    /// None when no template is loaded.
+    const engine::SceneObject* ChooseRandomEnemy() const { return randomSelector.ChooseRandom(); }
     /// Adds `countTask` single enemies of one kind to the battle.
     void StarTaskUnitKill(const engine::SceneObject& original, int countTask);
     /// When one is due, builds a small wave or group on the spot and starts it.

@@ -64,7 +64,7 @@ engine::Routine Level::Generate(int level) {
     ReserveSpawnerUnits();
     const auto all = static_cast<float>(clock.countOfMonsters + clock.waves.count);
     for (int done = 1; done <= clock.countOfMonsters; ++done) {
-        BuildSingle(ChooseRandomEnemy());
+        if (const auto* kind = ChooseRandomEnemy()) BuildSingle(*kind);
         co_await progress(std::lerp(kBarBeforeEnemies, kBarAfterEnemies, static_cast<float>(done) / all));
     }
     BuildSpawners();
@@ -84,7 +84,9 @@ void Level::NextLevelGenerateSync(int level) {
     SetLevelParameters(level);
     CreateArkonModel();
     ReserveSpawnerUnits();
-    for (int i = 0; i < clock.countOfMonsters; ++i) BuildSingle(ChooseRandomEnemy());
+    for (int i = 0; i < clock.countOfMonsters; ++i) {
+        if (const auto* kind = ChooseRandomEnemy()) BuildSingle(*kind);
+    }
     BuildSpawners();
     FinishGeneration(level);
     GUIMain::SetScreenSettings(GUIMain::Screens::GameScreen);
@@ -176,8 +178,10 @@ WaveGenerator& Level::BuildWave(int size) {
         engine::instantiate(*AllEnemies::instance->waves.front()->get<WaveGenerator>(), {.parent = parentUnits});
     const bool needLeader = wave.NeedJediLeader(difficultyCurrentLevel);
     Spawner::Units units;
-    for (int i = 0; i < size; ++i)
-        units.emplace_back(BuildUnit(i == 0 && needLeader ? *wave.chief : ChooseRandomEnemy()));
+    for (int i = 0; i < size; ++i) {
+        const engine::SceneObject* kind = i == 0 && needLeader ? wave.chief.get() : ChooseRandomEnemy();
+        if (kind) units.emplace_back(BuildUnit(*kind));
+    }
     wave.CreateWave(std::move(units));
 
     // A step to either side of the tower tells the wave which side it comes from.
@@ -190,7 +194,9 @@ WaveGenerator& Level::BuildWave(int size) {
 GroupGenerator& Level::BuildGroup(int size) {
     auto& group = engine::instantiate(*AllEnemies::instance->group->get<GroupGenerator>(), {.parent = parentUnits});
     Spawner::Units units;
-    for (int i = 0; i < size; ++i) units.emplace_back(BuildUnit(ChooseRandomEnemy()));
+    for (int i = 0; i < size; ++i) {
+        if (const auto* kind = ChooseRandomEnemy()) units.emplace_back(BuildUnit(*kind));
+    }
     group.CreateGroup(std::move(units));
 
     const float x = rulesRandom().real(playingBorder.xMin, playingBorder.xMax);

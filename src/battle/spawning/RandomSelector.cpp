@@ -28,12 +28,13 @@ void RandomSelector::CountPercents() {
     }
 }
 
-engine::SceneObject& RandomSelector::ChooseRandom() const {
+const engine::SceneObject* RandomSelector::ChooseRandom() const {
     const float draw = engine::rulesRandom().real();
     for (const PercentAi& kind : accessEnemies) {
-        if (draw < kind.currentPercent) return kind.aiControl->object();
+        if (draw < kind.currentPercent) return &kind.aiControl->object();
     }
-    return *AllEnemies::instance->enemies.front();
+    const auto& registry = AllEnemies::instance->enemies;
+    return registry.empty() ? nullptr : registry.front().get();
 }
 
 }  // namespace arkon

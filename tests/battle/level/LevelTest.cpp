@@ -201,5 +201,18 @@ TEST(AllEnemies, LoadsOnceAndCanStartABattleDirectly) {
     EXPECT_TRUE(ArkonScript::instance->enabled());
 }
 
+TEST(AllEnemies, TwoLoadsAtOnceFillTheSameSlots) {
+    Harness play(game());
+    play.runUntil([] { return static_cast<bool>(AllEnemies::instance); });
+    ASSERT_FALSE(AllEnemies::instance->IsLoaded());
+    for (int i = 0; i < 2; ++i) AllEnemies::instance->LoadingScreen({}, [] {});
+    finishBoot(play);
+    const auto& enemies = AllEnemies::instance->enemies;
+    ASSERT_EQ(enemies.size(), 13U);
+    EXPECT_EQ(enemies[0], enemies[4]);
+    EXPECT_EQ(enemies[1]->get<AiControll>()->unitName, "stickBochka");
+    EXPECT_EQ(enemies[12]->get<AiControll>()->unitName, "stickTankToy");
+}
+
 }  // namespace
 }  // namespace arkon

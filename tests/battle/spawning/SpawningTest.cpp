@@ -123,7 +123,7 @@ TEST(RandomSelector, RarerKindsComeLessOftenAndNoWeightMeansTheSoldier) {
         selector.CountPercents();
         std::vector<float> shares(kinds.size() + 1);  // The last is the soldier's template.
         for (int i = 0; i < kDraws; ++i) {
-            shares[std::ranges::find(kinds, selector.ChooseRandom().get<AiControll>()) - kinds.begin()] +=
+            shares[std::ranges::find(kinds, selector.ChooseRandom()->get<AiControll>()) - kinds.begin()] +=
                 1.0f / kDraws;
         }
         return shares;
@@ -134,6 +134,10 @@ TEST(RandomSelector, RarerKindsComeLessOftenAndNoWeightMeansTheSoldier) {
     for (const auto& [rareness, expected] : cases) {
         EXPECT_THAT(sharesFor(rareness), testing::Pointwise(testing::FloatNear(0.02f), expected));
     }
+
+    const auto loaded = std::exchange(AllEnemies::instance->enemies, {});
+    EXPECT_EQ(RandomSelector().ChooseRandom(), nullptr) << "with no templates there is nothing to fall back on";
+    AllEnemies::instance->enemies = loaded;
 }
 
 }  // namespace
