@@ -101,6 +101,7 @@ void AllEnemies::OpenLoadingScreen(const std::function<void()>& onLoadComplete) 
 engine::Routine AllEnemies::LoadTemplates() {
     if (loaded) co_return;
     LoadingScreenRK::instance->loadingType = LoadingScreenRK::LoadingType::secondHalf;
+    allAiControlls.clear();
     enemies.resize(kEnemySlots);
     int steps = 0;
     for (const auto& [path, slot] : kUnitLoads) {
@@ -129,7 +130,6 @@ std::vector<engine::Ref<engine::Template>> AllEnemies::UnitTemplates() const {
 }
 
 void AllEnemies::RegisterUnits() {
-    allAiControlls.clear();
     const auto all = UnitTemplates();
     engine::logInfo("Unit templates: {}", all.size());
     for (const auto& original : all) {

@@ -81,6 +81,7 @@ void UnitVandalHelper::PickUp() {
         remains::Release(*doll);
         doll->moveLocal(kLowerBody);
         doll->rotate(kLayBodyDown);
+        doll->setParent(object());
         connect = doll->get<RagDollScript>();
         connect->SetDone(true);
     }
@@ -88,8 +89,6 @@ void UnitVandalHelper::PickUp() {
 }
 
 void UnitVandalHelper::SwitchRagdollAndGoAway() {
-    // Only now that it has turned, or the body would swing round with it.
-    if (connect) connect->object().setParent(object());
     aniTime = CutTo("goBackHelp", aniSpeed);
 }
 
