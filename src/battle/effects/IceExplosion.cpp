@@ -31,7 +31,6 @@ void MeltingIce::Melt(engine::Ref<engine::Renderer> renderer, std::function<void
 }
 
 void IceExplosion::onStart() {
-    if (iceAni->isPlaying()) return;  // Its maker has chosen the pace.
     iceAni->setSpeed("ice", engine::looksRandom().real(0.5f, 0.8f));
     iceAni->play("ice");
 }

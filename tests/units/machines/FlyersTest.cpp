@@ -2,6 +2,7 @@
 
 #include "battle/effects/IceExplosion.h"
 #include "battle/effects/LaserEffect.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/platform/Device.h"
 #include "gui/quads/GUIPlaneController.h"
@@ -180,7 +181,11 @@ TEST_F(Flyers, AFrozenFlyerDiesAtOnceAndFallsInItsIce) {
         const float height = doll->position().y;
         play.run(0.3);
         EXPECT_FALSE(flyer);
-        EXPECT_TRUE(doll->getInTree<IceExplosion>());
+        const auto ice = doll->getInTree<IceExplosion>();
+        ASSERT_TRUE(ice);
+        // Once the block has started, it grows at a pace of its own, whatever its maker gave it.
+        EXPECT_GE(ice->iceAni->speed("ice"), 0.5f);
+        EXPECT_LE(ice->iceAni->speed("ice"), 0.8f);
         EXPECT_LT(doll->position().y, height - 5);
         play.runUntil([&] { return !doll; }, 2);
     }
