@@ -32,7 +32,6 @@ void addNoticeCentre(SceneObject& root) {
     notices.background = uiSprite("Hud/notice").texture;
     notices.widthPlane = size.x;
     notices.heightPlane = size.y;
-    notices.fontSize = notices.fontSizeWideScreen = 42;
 }
 
 }  // namespace

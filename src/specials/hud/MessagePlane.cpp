@@ -19,6 +19,10 @@ constexpr float kTextLeft = -0.42f;
 constexpr float kTextLeftOfIcon = -0.2f;
 constexpr float kTextRight = 0.42f;
 
+/// The notice's own text size. Text sizes here already follow the screen's height, so one size reads alike on
+/// phones and tablets, where the centre's larger phone size would overflow the notice.
+constexpr int kTextSize = 42;
+
 }  // namespace
 
 MessagePlane& MessagePlane::Create(const engine::Rect& rect, std::string message, const TexturePtr& icon,
@@ -47,7 +51,7 @@ void MessagePlane::AddText() {
     engine::Rect room = plane->ScreenRect();
     room.x += room.width * (left + kTextRight) / 2;
     room.width *= kTextRight - left;
-    AttachInFront(Text3D::CreateText(room, info, MessagePlaneMain::CurrentFontSize()), *plane);
+    AttachInFront(Text3D::CreateText(room, info, kTextSize), *plane);
 }
 
 void MessagePlane::RemoveSelf() {
