@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -196,11 +197,28 @@ TEST(BakedModels, AreValidGltfWithOutwardFacesAndClosedLoops) {
     EXPECT_GT(models, 0);
 }
 
+/// The icon of a unit model, by the name that the game gives the unit where it differs from the model's.
+fs::path iconOf(const std::string& model) {
+    static const std::map<std::string, std::string, std::less<>> kGameNames{
+        {"BarrelCarrier", "stickBochka"}, {"Drone", "stickReaper"},
+        {"Flamer", "stickFire"},          {"Grenadier", "stickGrenade"},
+        {"Gunner", "stickRifle"},         {"Kamikaze", "stickKam"},
+        {"Missiler", "stickMissile"},     {"RocketCart", "stickRocketLauncher"},
+        {"Rocketman", "rocketStick"},     {"Soldier", "stickVandal"},
+        {"Swordsman", "stickJedai"},      {"Tank", "stickTankToy"}};
+    const auto name = kGameNames.find(model);
+    return resourceFolder() / "NewMenuFinal/Textures/NewStatsMenu/new/UnitsIcon" /
+           ((name == kGameNames.end() ? model : name->second) + ".png");
+}
+
 TEST(BakedModels, EveryUnitHasAnIcon) {
-    const auto filesIn = [](const char* folder) {
-        return std::distance(fs::directory_iterator(resourceFolder() / folder), {});
-    };
-    EXPECT_EQ(filesIn("NewMenuFinal/Textures/NewStatsMenu/new/UnitsIcon"), filesIn("Models/Units"));
+    int units = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(resourceFolder() / "Models/Units")) {
+        const std::string unit = entry.path().stem().string();
+        EXPECT_TRUE(fs::is_regular_file(iconOf(unit))) << unit << " has no icon at " << iconOf(unit).string();
+        ++units;
+    }
+    EXPECT_GT(units, 0);
 }
 
 }  // namespace

@@ -197,8 +197,9 @@ TEST_P(EveryKind, EndsOrFightsOnPaysOnceAndLeavesNothingHoweverItIsHurt) {
     }
 }
 
+/// The rescuer is the one kind that never goes for the tower: he comes for a fallen soldier, and with none to carry
+/// he turns back. So what is checked of him is that he leaves the field again, harmless, as one who ran away.
 TEST_P(EveryKind, LeftAloneHurtsTheTowerFromWhereItCanBeSeen) {
-    if (!GetParam().attacks) return;
     for (const engine::Device& device : {engine::Device::phone(), engine::Device::tablet()}) {
         Harness play(game({.device = device, .frameRate = 30}));
         startProvingGround(play);
@@ -208,6 +209,13 @@ TEST_P(EveryKind, LeftAloneHurtsTheTowerFromWhereItCanBeSeen) {
             SCOPED_TRACE(fmt::format("from ({}, {}) on a screen {} wide", entry.x, entry.y, device.size().x));
             const float damage = towerDamage();
             const Unit unit = putUnit(GetParam().path, entry);
+            if (!GetParam().attacks) {
+                const int runAways = Level::instance->runAways;
+                EXPECT_TRUE(comesTrue(play, 30, [&] { return !unit; })) << "he stays on the field";
+                EXPECT_EQ(towerDamage(), damage);
+                EXPECT_EQ(Level::instance->runAways, runAways + 1);
+                continue;
+            }
             glm::vec3 lastPlace = unit->Position();
             play.runUntil([&] {
                 const auto units = unitsOnField();  // Itself, or else the crew that it has left.

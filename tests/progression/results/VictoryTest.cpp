@@ -1,4 +1,6 @@
+#include <cmath>
 #include <ranges>
+#include <regex>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -17,6 +19,7 @@
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
+#include "support/Shopping.h"
 
 namespace arkon {
 namespace {
@@ -46,19 +49,30 @@ protected:
     }
 
     std::string flushed(std::string_view key) const { return flushedValue(*storage, key); }
+
+    /// The sum that a label shows, such as "+$1,234" in gold.
+    static double shownMoney(std::string_view path) {
+        const std::string text = std::regex_replace(textOf(path), std::regex("<[^>]*>|[+$,]"), "");
+        EXPECT_THAT(text, testing::MatchesRegex("[0-9]+")) << path;
+        return std::stod("0" + text);
+    }
 };
 INSTANTIATE_TEST_SUITE_P(, Victory, kBothDevices, deviceName);
 
 TEST_P(Victory, ARealBattleBanksWhatTheScreenShows) {
+    finishBoot(play);
+    setMoney(1234);  // So that the total differs from what the battle earned.
     startBattle(play);
     ASSERT_TRUE(fightUntil(play, [] { return ScoreMenuRK::instance->create; }));
     play.run(0.6);
     EXPECT_THAT(textOf("KillsGroup/Cell0/TitleText"), HasSubstr(fmt::format(" x {} = ", Level::instance->killsCount)));
-    const float earned = ScoreMenuRK::instance->earnedMoneyForLevel;
-    EXPECT_GT(earned, 0);
+    EXPECT_GT(shownMoney("AddMoneyLabel"), 0);
+    const double total = shownMoney("TotalMoney");
 
     leaveBy("NextButton");
-    EXPECT_EQ(std::stof(flushed("playerScore")), earned);
+    EXPECT_EQ(std::trunc(std::stod(flushed("playerScore"))), total);
+    play.run(2);  // The hub counts the money up.
+    EXPECT_EQ(shownMoney("HubCanvas/MoneyLabel"), total);
     EXPECT_EQ(flushed("playerLevel"), "2");
 }
 
