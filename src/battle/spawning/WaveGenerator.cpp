@@ -68,8 +68,7 @@ void WaveGenerator::onUpdate() {
 void WaveGenerator::onGui() {
     const GUIMain::Screens screen = GUIMain::CurrentScreen();
     const bool inBattle = screen == GUIMain::Screens::GameScreen || screen == GUIMain::Screens::BossFight;
-    if (state == State::Arrow && inBattle)
-        arrow.Draw(Caption());
+    if (state == State::Arrow && inBattle) arrow.Draw(Caption());
 }
 
 std::string WaveGenerator::Caption() const {

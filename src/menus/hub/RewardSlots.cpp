@@ -9,7 +9,6 @@
 #include "gui/menus/Elements.h"
 #include "menus/hub/RepairPanel.h"
 #include "menus/hub/TransitionMenuRK2.h"
-#include "progression/results/MoneyText.h"
 #include "progression/rewards/AdsManagerRK.h"
 #include "progression/rewards/AwardPanel.h"
 #include "progression/rewards/DailyManager.h"
@@ -44,7 +43,7 @@ void RewardSlots::RefreshAdsMoneySlot() const {
     engine::logInfo("currentAdsMoneySlot = {}", current);
     for (int slot = 0; slot < AdsMoneyLock::kOffers; ++slot) {
         engine::Label& amount = *amounts.at(slot);
-        amount.text = "+$" + WithThousands(static_cast<float>(AdsManagerRK::instance->MoneyReward(slot)));
+        amount.text = fmt::format("+${}", AdsManagerRK::instance->MoneyReward(slot));
         SetTint(amount, slot == current ? adsActiveTextColor : kDisabledTextColor);
     }
     Offer(money, !AdsMoneyLock::instance->IsLocked());

@@ -118,6 +118,9 @@ TEST_P(Rewards, TheMoneyOffersComeInTurn) {
     EXPECT_EQ(flushed("playerScore"), "1700");
     EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "1,700");
     EXPECT_EQ(AdsManagerRK::RoundTo(1249), 1200);
+
+    openHub(play, {{"playerLevel", "40"}});
+    EXPECT_EQ(textOf("AdsRewardMoneyGroup/Text3"), "+$1200") << "in plain digits";
 }
 
 TEST_P(Rewards, RepairAndBattleEnergyComeWithTheOkAndOnlyOnce) {
