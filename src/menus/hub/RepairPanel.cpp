@@ -109,7 +109,10 @@ void RepairPanel::ArkonRepair(int /*idx*/) {
 }
 
 void RepairPanel::ArkonRefuel(int /*idx*/) {
-    if (!YesNoWindow::instance->IsAsking()) Offer(arkonEnergy, energy);
+    if (YesNoWindow::instance->IsAsking()) return;
+    Offer(arkonEnergy, energy);
+    if (PopoutZennarScoreRK::instance->resultSc != BuyResult::AllowToBuy)
+        YesNoWindow::instance->SetNoText(Localization::GetString("TransitionMenu", "ok"));
 }
 
 void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {

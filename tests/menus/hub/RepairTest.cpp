@@ -78,7 +78,7 @@ TEST_P(Repair, OnlyAPurchaseCostsAndSounds) {
 
     Prefs::SetFloat("playerScore", 0);  // Gone since the buttons were last checked.
     tap(play, "HubCanvas/RestoreButton");
-    EXPECT_EQ(textOf("YesNoCanvas/NoButton"), "OK");
+    EXPECT_EQ(textOf("YesNoCanvas/NoButton"), "Ok");
     play.run(0.3);
     tap(play, "YesNoCanvas/NoButton");
     EXPECT_FALSE(isSounding(panel().energy.boughtClip));
