@@ -56,10 +56,17 @@ void RewardSlots::RefreshRestoreSlot() const {
 }
 
 void RewardSlots::RefreshDailySlot() const {
-    const bool offered = !DailyManager::instance->IsLocked();
-    Offer(daily, offered);
     ButtonAnimation& pulse = *daily.button->object().get<ButtonAnimation>();
     pulse.StopLeaving();
+    // A profile that has never had the flag shows the slot as the hub was built, not as the last profile left it.
+    if (!Prefs::CheckKey("DailyBonusLocked")) {
+        SetButtonEnabled(*daily.button, true);
+        daily.invitation->setActive(true);
+        SetTint(*daily.caption, daily.sceneColor);
+        return;
+    }
+    const bool offered = !DailyManager::instance->IsLocked();
+    Offer(daily, offered);
     if (offered) pulse.MakeLeaving();
 }
 

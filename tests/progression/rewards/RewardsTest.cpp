@@ -5,7 +5,9 @@
 #include "core/audio/MusicRK.h"
 #include "core/localization/Localization.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Label.h"
 #include "menus/BothDevices.h"
+#include "menus/hub/RewardSlots.h"
 #include "progression/energy/UranusEnergy.h"
 #include "progression/profiles/ProfileLogic.h"
 #include "progression/results/ScoreMenuRK.h"
@@ -106,6 +108,22 @@ TEST_P(Rewards, TheGiftIsSavedBeforeItsPanelAndPaidOnce) {
     press(kGift);
     EXPECT_FALSE(isShowing("AwardPanelGroup"));
     EXPECT_EQ(Prefs::GetFloat("playerScore"), 1060.5f);
+}
+
+TEST_P(Rewards, WithoutItsFlagTheGiftLooksAsTheHubWasBuilt) {
+    openHub(play, {{"DailyBonusLocked", "0"}});
+    const RewardSlots::Slot& gift = RewardSlots::instance->daily;
+    EXPECT_NE(gift.caption->color(), gift.sceneColor) << "an offered gift has a colour of its own";
+    press(kGift);
+    press("AwardPanelGroup/Button", 1.5);
+    EXPECT_FALSE(isOffered(kGift));
+
+    Prefs::DeleteKey("DailyBonusLocked");  // As a profile made since the start has it.
+    RewardSlots::instance->RefreshDailySlot();
+    EXPECT_TRUE(isOffered(kGift));
+    EXPECT_EQ(gift.caption->color(), gift.sceneColor);
+    play.run(0.5);
+    EXPECT_EQ(gift.button->object().localScale(), glm::vec3(1)) << "no pulse";
 }
 
 TEST_P(Rewards, TheMoneyOffersComeInTurn) {
