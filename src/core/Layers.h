@@ -4,7 +4,8 @@
 namespace arkon::layers {
 
 inline constexpr int kDefault = 0;
-inline constexpr int kUI = 5;  ///< Drawn by the UI camera alone.
+inline constexpr int kUI = 5;       ///< Drawn by the UI camera alone.
+inline constexpr int kNotices = 6;  ///< Quads of the UI camera's space that its second lens draws over every screen.
 inline constexpr int kGround = 8;
 inline constexpr int kWeapons = 9;  ///< The triggers of the tower's weapons, of specials and of blasts.
 inline constexpr int kUnits = 10;

@@ -5,6 +5,7 @@
 #include "progression/upgrades/Upgrade.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
+#include "support/Shopping.h"
 
 namespace {
 
@@ -72,6 +73,20 @@ void refusedRefuel(Harness& play) {
     play.run(0.6);
 }
 
+/// A research that ends while the screen is open, caught as its notice has come in.
+void researchEnds(Harness& play) {
+    harness::setMoney(5000);
+    arkon::Upgrade& freeze = harness::upgrade("upgradeFreeze");
+    freeze.BuyThis(arkon::Moneta::Score);
+    play.runUntil([&] { return !freeze.IsResearching(); });
+    play.run(0.8);
+}
+
+void researchNoticeOnHub(Harness& play) {
+    newPlayer(play);
+    researchEnds(play);
+}
+
 auto inRussian(const std::function<void(Harness&)>& arrange) {
     return [arrange](Harness& play) {
         harness::awaitHub(play);
@@ -95,6 +110,8 @@ const gallery::Topic kTopic{
     {"hub-refuel-refused-russian", inRussian(refusedRefuel), kBoth, true},
     {"hub-options", afterTapping("HubCanvas/OptionsButton"), kBoth, true},
     {"hub-options-russian", inRussian(afterTapping("HubCanvas/OptionsButton")), kBoth, true},
+    {"hub-research-notice", researchNoticeOnHub, kBoth, true},
+    {"hub-research-notice-russian", inRussian(researchNoticeOnHub), kBoth, true},
 };
 
 }  // namespace

@@ -48,11 +48,7 @@ void showNoticesAndCombos(Harness& play) {
     play.shiftCalendar(research.ResearchTime() + std::chrono::seconds(1));
     play.run(0.1);
     Level::instance->EndStreak();
-    // Each combo's text would replace the last one's; forgetting it keeps all five in the picture.
-    for (int kill = 0; kill < 10; ++kill) {
-        Level::instance->ComboMaker({kill * -40 + 120, 0, 440 - kill * 70});
-        Level::instance->comboShown = {};
-    }
+    for (int kill = 0; kill < 10; ++kill) Level::instance->ComboMaker({kill * -40 + 120, 0, 440 - kill * 70});
     play.run(0.5);
 }
 

@@ -1,3 +1,5 @@
+#include "battle/level/Level.h"
+#include "core/localization/Localization.h"
 #include "gallery/Still.h"
 #include "gui/quads/GUIPlaneController.h"
 #include "gui/quads/UICamera.h"
@@ -28,7 +30,7 @@ void showStatistics(Harness& play) {
     kills.icon = GUIPlaneController::Create({left - 50, 470, 64, 64}, picture("Icons/skull"));
     kills.textText = Text3D::CreateText({left, 470, 600, 60}, "", 70);
     kills.textText->SetAnchor(engine::Anchor::Left);
-    kills.name = "Soldier";
+    kills.name = Localization::GetString("Units", "stickVandal");
     kills.price = 10;
     kills.count = 14;
     kills.delay = 0.1f;
@@ -40,6 +42,14 @@ void showStatistics(Harness& play) {
     play.run(1.3);
 }
 
-const gallery::Topic kTopic{{"quads-statistics", showStatistics, gallery::On::Both, true}};
+void showStatisticsInRussian(Harness& play) {
+    harness::finishBoot(play);
+    Localization::SetLanguage(Localization::Languages::Russian);
+    Level::instance->DoLocalize();
+    showStatistics(play);
+}
+
+const gallery::Topic kTopic{{"quads-statistics", showStatistics, gallery::On::Both, true},
+                            {"quads-statistics-russian", showStatisticsInRussian, gallery::On::Both, true}};
 
 }  // namespace

@@ -61,6 +61,15 @@ void showPricePopup(Harness& play) {
     play.run(1);
 }
 
+/// The research of a special ends while its screen is open; caught as the notice has come in.
+void showResearchNotice(Harness& play) {
+    openMidGame(play, Tab::Active);
+    arkon::Upgrade& freeze = harness::upgrade("upgradeFreeze");
+    freeze.BuyThis(arkon::Moneta::Score);
+    play.runUntil([&] { return !freeze.IsResearching(); });
+    play.run(0.8);
+}
+
 gallery::Still still(std::string name, void (*show)(Harness&), Language language) {
     const auto arrange = [=](Harness& play) {
         harness::finishBoot(play);
@@ -81,6 +90,8 @@ const gallery::Topic kTopic{
     still("upgrades-research-ru", showSpecialInfo, Language::Russian),
     still("upgrades-popup", showPricePopup, Language::English),
     still("upgrades-popup-ru", showPricePopup, Language::Russian),
+    still("upgrades-research-notice", showResearchNotice, Language::English),
+    still("upgrades-research-notice-ru", showResearchNotice, Language::Russian),
 };
 
 }  // namespace

@@ -20,18 +20,22 @@ EffectSound anySplat() {
 
 }  // namespace
 
-void BloodExplosion::Activate(glm::vec3 position) {
+void ParticleBurst::Activate(glm::vec3 position) {
     cancelCalls();
     rotateMem = rotate;
     SetPosition(position);
     SetActive(true);
     object().getInTree<ParticleSetting>()->Play();
-    SoundRK::CreateSound(CommonResources::Clip(anySplat()), false, kSplatSoundTime);
 }
 
-void BloodExplosion::DeActivate() {
+void ParticleBurst::DeActivate() {
     object().getInTree<ParticleSetting>()->Stop();
     JointLife::DeActivate();
+}
+
+void BloodExplosion::Activate(glm::vec3 position) {
+    ParticleBurst::Activate(position);
+    SoundRK::CreateSound(CommonResources::Clip(anySplat()), false, kSplatSoundTime);
 }
 
 void BloodParticles::onCreate() {

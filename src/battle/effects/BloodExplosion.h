@@ -4,11 +4,17 @@
 
 namespace arkon {
 
-/// A pooled splat, played by the ParticleSetting on it or below it. It stays out until its pool hands it out again.
-class BloodExplosion : public JointLife {
+/// A pooled burst, played by the ParticleSetting on it or below it. It stays out until its pool hands it out again.
+class ParticleBurst : public JointLife {
 public:
     void Activate(glm::vec3 position) override;
     void DeActivate() override;
+};
+
+/// A pooled burst of blood, which splats as it shows.
+class BloodExplosion : public ParticleBurst {
+public:
+    void Activate(glm::vec3 position) override;
 };
 
 /// A pooled flying part with a trail, which stays unseen until something enables it.

@@ -16,10 +16,13 @@ namespace arkon {
 constexpr float kLongestExtraWait = 1.5f;  ///< Seconds.
 
 void FreezeLoop::Start(float freezeTime, float updateInterval) {
-    if (running) return;
+    // A second freeze within the first one's time brings its own end, which the first one's must not cut short.
+    const double end = engine::gameTime() + freezeTime;
+    if (running && end <= endTime) return;
+    cancelCalls();
     running = true;
     interval = updateInterval;
-    endTime = engine::gameTime() + freezeTime;
+    endTime = end;
     callAfter(freezeTime, &FreezeLoop::Stop);
     WaitForNext();
 }

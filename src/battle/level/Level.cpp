@@ -109,7 +109,6 @@ void Level::Spawn() {
     if (!clock.Advance(engine::frameTime())) return;
     if (clock.countOfMonsters > 0) {
         clock.ReleaseSingle();
-        LevelUIController::instance->EnemyEntered(clock.curLevel[clock.countOfMonsters]);
     } else {
         ZeroMonsters();
     }

@@ -9,6 +9,7 @@
 
 #include "battle/level/ComboStreak.h"
 #include "battle/level/DifficultyBalance.h"
+#include "battle/level/KillCounts.h"
 #include "battle/spawning/RandomSelector.h"
 #include "battle/spawning/SpawnClock.h"
 #include "battle/spawning/SpawnerShare.h"
@@ -61,8 +62,6 @@ public:
     engine::LayerMask borderMask = 0;           ///< What the rays that measure the field can hit.
     /// The floating text of each combo.
     std::map<ComboStreakAchivements, engine::Ref<engine::Template>> comboObjects;
-    /// The latest of them afloat. The next combo of the streak replaces it, so that the two never overlap.
-    engine::Ref<engine::SceneObject> comboShown;
     std::shared_ptr<engine::Font> fontRussian, fontEnglish;
     /// Pixels on a screen 768 high; a phone counts as a wide screen.
     int fontSizeEnglish = 0, fontSizeWideScreenEnglish = 0, fontSizeRussian = 0, fontSizeWideScreenRussian = 0;
@@ -92,7 +91,7 @@ public:
     float currentLevelScore = 0;  ///< Money earned by kills.
     float pointScoreKoef = 0;     ///< Money for one point.
     int points = 0, killsCount = 0, runAways = 0, shots = 0, hits = 0;
-    std::map<std::string, int, std::less<>> killsDictionary;  ///< By unit name.
+    KillCounts killsDictionary;
     std::map<ComboStreakAchivements, int> comboCounts;
 
     bool isFreezeSpecialWork = false, isLaserSpecialWork = false, isShieldSpecialWork = false;

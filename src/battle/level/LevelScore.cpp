@@ -34,9 +34,7 @@ void Level::ComboMaker(glm::vec3 position) {
     ++comboCounts[*combo];
     if (const auto& text = comboObjects[*combo]) {
         const engine::Placement above{.position = position + engine::kUp * jumpLength, .rotation = engine::kNoRotation};
-        if (comboShown) comboShown->destroy();
-        comboShown = engine::instantiate(*text, above);
-        comboShown->get<ComboNew>()->text = GetComboAchievementString(*combo);
+        engine::instantiate(*text, above).get<ComboNew>()->text = GetComboAchievementString(*combo);
     }
 }
 

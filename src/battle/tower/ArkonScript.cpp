@@ -98,15 +98,17 @@ void ArkonScript::TakeHit() {
 
 void ArkonScript::TurnOnArkon() {
     if (turnArkonOn || clips.size() <= PowerOn) return;
-    if (ArkonGlowEffect) ArkonGlowEffect->material()->setNumber("_ElectricityBrightness", 0.5f);
+    // The idle glow is what the tower wears while it powers on, and the renderer is handed it afresh every frame:
+    // a copy of the renderer's own would be dropped before it is drawn.
+    engine::Material& glow = *WeaponChanger::instance->glowEffects[WeaponChanger::IdleGlow];
+    glow.setNumber("_ElectricityBrightness", 0.5f);
     Play(PowerOn);
     turnArkonOn = true;
 
-    const auto finish = [this] {
+    const auto finish = [this, &glow] {
         turnArkonOn = false;
-        if (!ArkonGlowEffect) return;
-        ArkonGlowEffect->material()->setNumber("_ElectricityBrightness", 1.43f);
-        ArkonGlowEffect->material()->setNumber("Power", 4);
+        glow.setNumber("_ElectricityBrightness", 1.43f);
+        glow.setNumber("Power", 4);
     };
     UIAnimation::DoCall(*this, finish, timeOn);
 }

@@ -29,11 +29,11 @@ constexpr float kHumVolume = 0.3f;
 constexpr float kStrikeVolume = 0.7f;
 const engine::Color kFiringTint{0, 1, 0.82f, 1};
 
+/// On the firing glow itself, which the tower wears while a bolt lives and hands its renderer every frame.
 void brightenCore() {
-    const auto core = ArkonScript::instance->ArkonGlowEffect;
-    if (!core) return;
-    core->material()->setNumber("_ElectricityBrightness", 4.57f);
-    core->material()->setNumber("Power", 5);
+    engine::Material& glow = *WeaponChanger::instance->glowEffects[WeaponChanger::FiringGlow];
+    glow.setNumber("_ElectricityBrightness", 4.57f);
+    glow.setNumber("Power", 5);
 }
 
 }  // namespace

@@ -12,17 +12,26 @@ void CameraQuake::onStart() {
     resetAngle = object().rotation();
 }
 
-void CameraQuake::Quake(float qTime, float qAmpl, float freq) {
-    instance->AddQuake(qTime, qAmpl, freq);
+CameraQuake::Shake CameraQuake::Quake(float qTime, float qAmpl, float freq) {
+    return instance->AddQuake(qTime, qAmpl, freq);
 }
 
-void CameraQuake::AddQuake(float qTime, float qAmpl, float freq) {
+CameraQuake::Shake CameraQuake::AddQuake(float qTime, float qAmpl, float freq) {
     engine::logInfo("AddQuake Qtime = {}  ampl = {}  freq = {}", qTime, qAmpl, freq);
-    UIAnimation::NewUpdate(*this, {}, {}, [this, qAmpl] { Jolt(qAmpl); }, qTime);
+    auto shaking = std::make_shared<bool>(true);
+    const auto step = [this, qAmpl, shaking] {
+        if (*shaking) Jolt(qAmpl);
+    };
+    UIAnimation::NewUpdate(*this, {}, {}, step, qTime);
+    return shaking;
 }
 
 void CameraQuake::Calm() {
     UIAnimation::StopAllCalls(*instance);
+}
+
+void CameraQuake::Calm(const Shake& shake) {
+    if (shake) *shake = false;
 }
 
 void CameraQuake::Jolt(float amplitude) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -13,11 +15,16 @@ public:
     void onCreate() override { instance = this; }
     void onStart() override;
 
+    /// One shake, to end it before its time.
+    using Shake = std::shared_ptr<bool>;
+
     /// Steps of up to `qAmpl` units on each axis, every frame for `qTime` seconds. `freq` is only logged.
-    static void Quake(float qTime, float qAmpl, float freq);
-    void AddQuake(float qTime, float qAmpl, float freq);
+    static Shake Quake(float qTime, float qAmpl, float freq);
+    Shake AddQuake(float qTime, float qAmpl, float freq);
     /// Ends every shake.
     static void Calm();
+    /// Ends this one alone.
+    static void Calm(const Shake& shake);
 
     /// Puts the object back where it started and holds it there.
     void PauseCam();

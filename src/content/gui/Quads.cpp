@@ -50,11 +50,11 @@ Element text(const std::string& name) {
     return engine::templates().obtain("UI/" + name, build)->get<Text3D>();
 }
 
-void addLens(SceneObject& object) {
+void addLens(SceneObject& object, int layer, float depth) {
     auto& camera = object.add<engine::Camera>();
     camera.orthographicSize = engine::kCanvasHeight / 2;
-    camera.cullingMask = engine::maskOf(layers::kUI);
-    camera.depth = order::kQuads;
+    camera.cullingMask = engine::maskOf(layer);
+    camera.depth = depth;
     camera.clear = engine::Camera::Clear::DepthOnly;
     camera.showsWorld = false;
 }
@@ -63,7 +63,7 @@ engine::Light& addKeyLight(SceneObject& parent) {
     auto& light = parent.addChild("UILight").add<engine::Light>();
     light.object().setLocalRotation(engine::fromEuler({35, 30, 0}));
     light.intensity = 1.4f;
-    light.cullingMask = engine::maskOf(layers::kUI);
+    light.cullingMask = engine::maskOf(layers::kUI) | engine::maskOf(layers::kNotices);
     return light;
 }
 
@@ -71,7 +71,9 @@ engine::Light& addKeyLight(SceneObject& parent) {
 
 void buildUICamera(SceneObject& root) {
     SceneObject& object = root.addChild("UICamera");
-    addLens(object);
+    addLens(object, layers::kUI, order::kQuads);
+    // The same view, for the notices alone: the quads lie under the HUD, and the notices over every screen.
+    addLens(object.addChild("NoticesLens"), layers::kNotices, order::kNotices);
 
     auto& camera = object.add<UICamera>();
     camera.uiLight = addKeyLight(object);

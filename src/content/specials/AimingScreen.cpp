@@ -47,7 +47,7 @@ Light& addAimingLight(SceneObject& parent) {
     auto& light = parent.addChild("SpecialLight", {0, 420, 0}).add<Light>(Light::Kind::Lamp);
     light.range = 1500;
     light.intensity = 0.8f;
-    light.cullingMask = ~maskOf(layers::kUI);
+    light.cullingMask = ~(maskOf(layers::kUI) | maskOf(layers::kNotices));
     light.setEnabled(false);
     return light;
 }

@@ -94,7 +94,6 @@ void addElectroWall(SpecialsLogic& logic, SceneObject& vfx) {
     auto& wall = addSpecial<SpecialElectroWall>(logic, "ElectroWall", {"ElectroWallHumLoop", "ElectroWallCrackleLoop"});
     wall.specialContiniousItem = ownedBy(wall, wallBolt()->get<SpecialDamageParent>())->object();
     wall.lightningHitVfx = zap(0.8f);
-    wall.position = {0, 2, 0};
     showWhileRunning(addWallAura(vfx), wall);
 }
 

@@ -32,6 +32,7 @@ inline constexpr float kHud = 20;
 inline constexpr float kScreen = 30;
 inline constexpr float kDialog = 40;
 inline constexpr float kQuestion = 45;  ///< The yes/no window.
+inline constexpr float kNotices = 48;   ///< Read wherever they are posted: over every screen and window.
 inline constexpr float kLoading = 50;
 }  // namespace order
 

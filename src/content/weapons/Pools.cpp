@@ -44,7 +44,7 @@ Dresser bloodBurst(Color color) {
 }
 
 void iceBurst(SceneObject& member, int /*number*/) {
-    member.add<BloodExplosion>().rotate = false;
+    member.add<ParticleBurst>().rotate = false;
     member.add<ParticleSetting>().ps = {addIceBurst(member)};
 }
 

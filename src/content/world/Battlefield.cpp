@@ -64,7 +64,7 @@ void addCamera(SceneObject& field) {
     camera.orthographicSize = onPhone() ? kPhoneOrthoSize : CameraRotate::iPadOrthoSize;
     camera.fieldOfView = 29;
     camera.farClip = 2500;
-    camera.cullingMask = ~maskOf(layers::kUI);
+    camera.cullingMask = ~(maskOf(layers::kUI) | maskOf(layers::kNotices));
 
     auto& rig = eye.add<CameraRotate>();
     rig.mainCamera = camera;
@@ -78,7 +78,7 @@ void addSun(SceneObject& field) {
     SceneObject& sun = field.addChild("DirLight");
     auto& light = sun.add<Light>();
     light.intensity = LightController::defaultIntensity;
-    light.cullingMask = ~maskOf(layers::kUI);
+    light.cullingMask = ~(maskOf(layers::kUI) | maskOf(layers::kNotices));
     sun.add<LightController>();
 }
 

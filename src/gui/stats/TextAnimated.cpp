@@ -49,7 +49,7 @@ void TextAnimated::Remove() {
 void TextAnimated::ShowTotal() {
     StatsMenuRK& screen = *StatsMenuRK::instance;
     if (price > 0) {
-        AddAfter(screen, delay, " =");
+        AddAfter(screen, delay, " = ");
         FinishAfter(screen, 2 * delay, Money(price * count));
     } else {
         FinishAfter(screen, delay, " (run)");

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "battle/tower/ArkonScript.h"
 #include "core/audio/SoundRK.h"
 #include "core/save/Prefs.h"
 #include "engine/Log.h"
 #include "gui/animations/ButtonAnimation.h"
 #include "gui/menus/Elements.h"
-#include "menus/hub/RepairPanel.h"
 #include "menus/hub/TransitionMenuRK2.h"
 #include "progression/rewards/AdsManagerRK.h"
 #include "progression/rewards/AwardPanel.h"
@@ -50,9 +50,10 @@ void RewardSlots::RefreshAdsMoneySlot() const {
 }
 
 void RewardSlots::RefreshRestoreSlot() const {
-    // Like the paid repair, only for a tower that lacks life; the reward recharges it as well.
-    const bool damaged = TransitionMenuRK2::instance->repairPanel->arkonLife.IsLacking();
-    Offer(repair, damaged && !RepairRestoreAds::instance->IsLocked());
+    // The reward fills both stores, so either one short of its maximum, by any fraction, earns the offer.
+    const ArkonScript& tower = *ArkonScript::instance;
+    const bool worn = tower.Life() < tower.lifeMax || tower.energy < tower.maxEnergy;
+    Offer(repair, worn && !RepairRestoreAds::instance->IsLocked());
 }
 
 void RewardSlots::RefreshDailySlot() const {

@@ -36,11 +36,10 @@ constexpr std::string_view kSection = "TransitionMenu";
 // Seconds.
 constexpr float kTutorialDelay = 1.5f;
 constexpr float kHintFade = 0.75f;
-constexpr float kHintHold = 2.5f;  ///< Seconds: long enough to read the name with the hub's other news.
 constexpr float kSecondHintDelay = 0.5f;
 
 void Flash(engine::Label& hint) {
-    engine::tweenAlpha(hint, 1, kHintFade).then(engine::tweenAlpha(hint, 0, kHintFade).delay(kHintHold));
+    engine::tweenAlpha(hint, 1, kHintFade).then(engine::tweenAlpha(hint, 0, kHintFade));
 }
 
 }  // namespace

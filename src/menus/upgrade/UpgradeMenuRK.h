@@ -92,7 +92,8 @@ public:
     // The Specials tab
     /// Starts the special's next research, if it can be bought.
     void ResearchSpecial(int idx);
-    void ResearchSpecialFromPanel() { ResearchSpecial(currentIndexForItem); }
+    /// Researches the panel's special; the panel's level line then names the level it has, or the maximum.
+    void ResearchSpecialFromPanel();
     void ShowSpecialInfo(int idx);
     /// Shows special `idx` as it stands now in a cell of the pad or of the grid.
     void DrawSpecial(engine::SceneObject& cell, int idx) const;

@@ -83,6 +83,12 @@ void UpgradeMenuRK::ResearchSpecial(int idx) {
     AniUpgrade();
 }
 
+void UpgradeMenuRK::ResearchSpecialFromPanel() {
+    ResearchSpecial(currentIndexForItem);
+    const Upgrade& grade = *activeGrades.at(currentIndexForItem);
+    upgradeSpecialInfo->ShowLevel(grade.IsMaxed() ? maxString : fmt::format("{} {}", levelString, grade.level));
+}
+
 void UpgradeMenuRK::ShowSpecialInfo(int idx) {
     if (type != Type::Active) return;
     selected = currentIndexForItem = idx;

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "gui/animations/ButtonAnimation.h"
 #include "gui/menus/Elements.h"
@@ -70,6 +71,14 @@ void ScoreMenuRK::DestroyElements() {
     if (result) DestroyFireWork();
     UIAnimation::StopAllCalls(*this);
     EndDestroy();
+}
+
+void ScoreMenuRK::CreateFirework(float /*secs*/) {
+    fireworks.Light();
+    const auto burning = fireworks.Burning();
+    if (const auto root = burning ? burning->get<engine::ParticleSystem>() : nullptr) {
+        root->settings.gravity *= Fireworks::kGravityFactor;
+    }
 }
 
 void ScoreMenuRK::DestroyFireWork() {

@@ -56,7 +56,8 @@ public:
 
     // For the battle's victory sequence
     void LoadFireWorks() { fireworks.Load(); }
-    void CreateFirework(float /*secs*/) { fireworks.Light(); }
+    /// Lights one at the tower; the root's own particles keep a second share less of their gravity.
+    void CreateFirework(float secs);
     void NoMercy() {}
 
 private:

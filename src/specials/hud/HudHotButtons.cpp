@@ -31,7 +31,6 @@ bool IsCooledDown(const SpecialHot& hot) {
 
 void LevelUIController::onUpdate() {
     if (!isVisible) return;
-    if (awaitingFirstEnemy) WatchForFirstEnemy();
     // A button that fires its special must not lag behind it, so it is redrawn from its use until it shows ready.
     for (int slot = 0; slot < std::ssize(Slots()); ++slot) {
         const SpecialHot& hot = Slots()[slot];
@@ -95,7 +94,7 @@ void LevelUIController::HideHotSpecials() {
 void LevelUIController::Slide(engine::SceneObject& group, bool intoSight) const {
     const engine::SceneObject& place = intoSight ? *hotSpecialsBottomPos : *hotSpecialsTopPos;
     engine::killTweens(group);
-    engine::tweenPosition(group, place.position(), kSlideSeconds).ease(engine::Ease::InOutElastic).unscaled();
+    engine::tweenPosition(group, place.position(), kSlideSeconds).ease(engine::Ease::InOutElastic);
 }
 
 void LevelUIController::CancelHotkey() {

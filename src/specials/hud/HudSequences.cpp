@@ -11,7 +11,6 @@
 #include "specials/SpecialsLogic.h"
 #include "specials/hud/LevelUIController.h"
 #include "specials/kinds/SpecialFreeze.h"
-#include "units/base/AiControll.h"
 
 namespace arkon {
 
@@ -52,29 +51,11 @@ void LevelUIController::StartTimeline(int num) {
     startLevelTextTopObject->child("LevelTextAnimated").get<engine::Label>()->text =
         fmt::format("<size=70%>{}<size=100%> {}", Localization::GetCommonString("level"), num);
     PlayBanner(*startLevelTextTopObject);
-    // The first battle says how to fire once there is someone to fire at, rather than over an empty field.
-    firstBattle = num == 1;
-    awaitingFirstEnemy = firstBattle;
-    if (!firstBattle) callAfter(kStartTextDelay, &LevelUIController::ShowStartText);
-}
-
-void LevelUIController::EnemyEntered(const engine::Ref<engine::SceneObject>& unit) {
-    if (awaitingFirstEnemy && !firstEnemy) firstEnemy = unit;
-}
-
-void LevelUIController::WatchForFirstEnemy() {
-    if (!firstEnemy || !AiControll::IsSeeByMainCamera(firstEnemy->position())) return;
-    awaitingFirstEnemy = false;
-    firstEnemy = {};
-    ShowStartText();
+    callAfter(kStartTextDelay, &LevelUIController::ShowStartText);
 }
 
 void LevelUIController::ShowStartText() {
-    PlayBanner(*startLevelTextBottomObject);  // Which gives it its usual words.
-    if (firstBattle) {
-        startLevelTextBottomObject->child("StartTextAnimated").get<engine::Label>()->text =
-            Localization::GetString("UIControl", "startFirst");
-    }
+    PlayBanner(*startLevelTextBottomObject);
 }
 
 void LevelUIController::ShowIntroTexts(bool shown) {
@@ -84,8 +65,6 @@ void LevelUIController::ShowIntroTexts(bool shown) {
 }
 
 void LevelUIController::EndIntro() {
-    awaitingFirstEnemy = false;
-    firstEnemy = {};
     stopRoutines();
     cancelCall(&LevelUIController::ShowStartText);
     startLevelTextTopObject->setActive(false);

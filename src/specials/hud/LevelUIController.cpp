@@ -37,7 +37,7 @@ void LevelUIController::Create() {
 
     const float barPixels = DisableHeight() * static_cast<float>(engine::device().height) / engine::kCanvasHeight;
     TouchManager::instance->disableHeight = barPixels;
-    MessagePlaneMain::Init(barPixels);
+    MessagePlaneMain::Init(0);
 }
 
 void LevelUIController::DestroyElements() {

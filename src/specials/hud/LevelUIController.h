@@ -126,8 +126,6 @@ public:
     /// Announces the level whose absolute number is `num`.
     void StartTimeline(int num);
     void ShowStartText();
-    /// An enemy sets off toward the field: the first of the first battle brings the call to arms once he is seen.
-    void EnemyEntered(const engine::Ref<engine::SceneObject>& unit);
     void ShowTextAnimatied(std::string_view /*resultText*/) {}
     void StartVictoryTimeline();
     void StopVictoryTimeline();
@@ -153,16 +151,12 @@ private:
     void DisconnectPad();
 
     void ShowIntroTexts(bool shown);
-    void WatchForFirstEnemy();
     void EndIntro();
 
     std::string replayString, levelString;
     bool isVisible = false;
     bool disable = false;
-    bool isPause = false;             ///< By Skull.
-    bool firstBattle = false;         ///< Its call to arms tells a new player how to fire instead.
-    bool awaitingFirstEnemy = false;  ///< The first battle's call to arms waits for him.
-    engine::Ref<engine::SceneObject> firstEnemy;
+    bool isPause = false;  ///< By Skull.
 };
 
 }  // namespace arkon

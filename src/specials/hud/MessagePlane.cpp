@@ -1,5 +1,6 @@
 #include "specials/hud/MessagePlane.h"
 
+#include "core/Layers.h"
 #include "core/timing/UIAnimation.h"
 #include "gui/quads/Text3D.h"
 #include "gui/quads/UICamera.h"
@@ -32,6 +33,7 @@ MessagePlane& MessagePlane::Create(const engine::Rect& rect, std::string message
     notice.plane = plane;
     notice.iconPlane = AttachIcon(plane, icon, rect.x + kIconX * rect.width, kIconHeight * rect.height);
     notice.AddText();
+    plane.object().setLayerOfTree(layers::kNotices);
     centre.messages.emplace_back(notice);
 
     UIAnimation::ScreenPositionTo(

@@ -1,5 +1,7 @@
 #include "specials/kinds/SpecialEarthQuake.h"
 
+#include <utility>
+
 #include "battle/effects/CommonResources.h"
 #include "battle/level/Level.h"
 #include "battle/world/CameraQuake.h"
@@ -48,7 +50,8 @@ void SpecialEarthQuake::TurnOn() {
 }
 
 void SpecialEarthQuake::BeginQuake() {
-    CameraQuake::Quake(timeToExist, amplitude, 1);
+    // Started on game time, which is the longer in slowed time, and ended with the quake, which counts real time.
+    shake = CameraQuake::Quake(timeToExist, amplitude, 1);
     for (const auto& unit : ActiveEnemies()) {
         if (IsFootSoldier(unit) && !IsDown(*unit)) unit->TakeBeginEarthQuake(*this);
     }
@@ -86,7 +89,7 @@ void SpecialEarthQuake::OnTurnOff() {
     SpecialContinious::OnTurnOff();
     engine::logInfo("OnTurnOff SpeciaEarthQuake");
     if (audioSource) audioSource->Destroy();
-    if (lastTimeToExist > 0) CameraQuake::Calm();
+    CameraQuake::Calm(std::exchange(shake, nullptr));
     EndQuake();
 }
 

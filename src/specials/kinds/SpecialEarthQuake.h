@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/damage/DamageInterfaces.h"
+#include "battle/world/CameraQuake.h"
 #include "engine/Resettable.h"
 #include "specials/SpecialContinious.h"
 
@@ -36,6 +37,7 @@ private:
 
     float damageToTech = 0;  ///< A second, for each level of the campaign.
     float amplitude = 0;     ///< Of the camera's shake.
+    CameraQuake::Shake shake;
 };
 
 }  // namespace arkon

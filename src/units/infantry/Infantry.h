@@ -141,6 +141,10 @@ protected:
     void CutApart(std::span<const CutBand> bands);
     /// Whether a blast first ends the tweens that move it.
     virtual bool BlastStopsTweens() const { return true; }
+    /// What left a torso behind, which decides its size.
+    enum class TorsoCause { Blast, LaserWithLegs, LaserAlone };
+    /// The soldier's own scale, whatever the cause.
+    virtual glm::vec3 TorsoScale(TorsoCause /*cause*/) const;
 
     engine::Ref<UnitVandalHelper> helper;  ///< The rescuer on its way to this soldier.
     int attackNumber = 0;
@@ -172,7 +176,7 @@ private:
     /// A copy of a remains template in the soldier's place and size.
     engine::SceneObject& Leave(const engine::SceneObject& remains) const;
     void LeaveLegs() const;
-    void LeaveTorso() const;
+    void LeaveTorso(TorsoCause cause) const;
     void LeaveHalves() const;
     void Dissolve();
 

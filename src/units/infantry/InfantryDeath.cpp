@@ -80,7 +80,7 @@ void Infantry::TakeSplashDamage(ISplashDealer& dealer) {
 void Infantry::TearApart() {
     DieAnimation(false);
     if (engine::rulesRandom().chance(kLimbChance)) LeaveLegs();
-    if (engine::rulesRandom().chance(kLimbChance)) LeaveTorso();
+    if (engine::rulesRandom().chance(kLimbChance)) LeaveTorso(TorsoCause::Blast);
 }
 
 void Infantry::KnockOver(glm::vec3 blastCentre) {
@@ -103,7 +103,8 @@ void Infantry::CutApart(std::span<const CutBand> bands) {
     if (cut == Cut::Burn) return Ignite();
 
     if (cut == Cut::Legs || cut == Cut::LegsAndTorso) LeaveLegs();
-    if (cut == Cut::Torso || cut == Cut::LegsAndTorso) LeaveTorso();
+    if (cut == Cut::Torso) LeaveTorso(TorsoCause::LaserAlone);
+    if (cut == Cut::LegsAndTorso) LeaveTorso(TorsoCause::LaserWithLegs);
     if (cut == Cut::Halves) LeaveHalves();
     if (cut == Cut::Halves || !hideBlood) remains::SpillBlood(Position());
     Death();
@@ -171,9 +172,14 @@ void Infantry::LeaveLegs() const {
     legs->Show(currentSpeed > 0);
 }
 
-void Infantry::LeaveTorso() const {
+glm::vec3 Infantry::TorsoScale(TorsoCause /*cause*/) const {
+    return object().worldScale();
+}
+
+void Infantry::LeaveTorso(TorsoCause cause) const {
     const auto torso = Leave(*CommonResources::instance->body).get<UpperBody>();
     torso->object().setPosition(object().toWorld(kTorsoPlace));
+    torso->object().setLocalScale(TorsoScale(cause));
     torso->speed = kCreepShare * speed;
     torso->damage = damage;
     torso->IDParent = ID();

@@ -2,6 +2,7 @@
 
 #include "battle/effects/CommonResources.h"
 #include "engine/Log.h"
+#include "engine/scene/Template.h"
 #include "units/infantry/UnitVandalHelper.h"
 
 namespace arkon {
@@ -21,6 +22,13 @@ void UnitVandal::TakeLaser(ILaserDealer& /*dealer*/) {
 
 std::string UnitVandal::FallClip() const {
     return isRocketLauncherPilot ? DirectedFallClip() : Infantry::FallClip();
+}
+
+glm::vec3 UnitVandal::TorsoScale(TorsoCause cause) const {
+    constexpr float kBlastSwelling = 0.2f;  ///< Added on each axis.
+    if (cause == TorsoCause::Blast) return Infantry::TorsoScale(cause) + kBlastSwelling;
+    if (cause == TorsoCause::LaserAlone) return CommonResources::instance->body->localScale();
+    return Infantry::TorsoScale(cause);
 }
 
 void UnitVandal::CallHelp() {

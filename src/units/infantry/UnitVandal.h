@@ -17,6 +17,8 @@ public:
 
 protected:
     std::string FallClip() const override;
+    /// Swollen by a blast; and alone under the laser, at the torso template's own size.
+    glm::vec3 TorsoScale(TorsoCause cause) const override;
 };
 
 }  // namespace arkon

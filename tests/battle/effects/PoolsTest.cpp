@@ -3,6 +3,8 @@
 #include "battle/Range.h"
 #include "battle/effects/Activator.h"
 #include "battle/effects/CommonResources.h"
+#include "core/audio/SoundRK.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 
 namespace arkon {
@@ -20,6 +22,26 @@ TEST(Activator, HandsOutMembersInTurnEvenWhileTheyShow) {
 
     range.expectError("no effect pool");
     EXPECT_FALSE(Activator::CreateObject("confetti", kLeft));
+}
+
+TEST(Activator, OnlyABurstOfBloodSplats) {
+    Range range;
+    SoundRK::SetEnable(true);
+    const auto splats = [] {
+        return std::ranges::count_if(engine::sceneRoot().getAllInTree<engine::AudioSource>(), [](const auto& source) {
+            for (int splat = static_cast<int>(EffectSound::FirstSplat);
+                 splat <= static_cast<int>(EffectSound::LastSplat); ++splat) {
+                if (source->clip == CommonResources::Clip(EffectSound{splat})) return true;
+            }
+            return false;
+        });
+    };
+    for (const auto& [key, sounds] : {std::pair{"iceExplosion", 0}, std::pair{"blood", 1}, std::pair{"bloodBlue", 1}}) {
+        EXPECT_TRUE(Activator::CreateObject(key, kLeft)->activeInScene()) << key;
+        range.step();
+        EXPECT_EQ(splats(), sounds) << key;
+        range.run(1.1);
+    }
 }
 
 TEST(Activator, FlyingPartsLandAndGoBackToTheirPools) {

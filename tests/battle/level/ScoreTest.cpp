@@ -16,7 +16,7 @@ TEST(Score, KillsPayByDifficultyButNotInAReplayOrAfterTheEnd) {
     level.AddPoints(10, "stranger", {});
     EXPECT_EQ(level.points, 20);
     EXPECT_FLOAT_EQ(level.currentLevelScore, 20 * level.pointScoreKoef);
-    EXPECT_EQ(level.killsDictionary.at("stickVandal"), 1);
+    EXPECT_EQ(level.killsDictionary.kills("stickVandal"), 1);
     EXPECT_FALSE(level.killsDictionary.contains("stranger"));
 
     level.currentLevelScore = 0;

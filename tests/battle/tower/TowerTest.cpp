@@ -8,6 +8,7 @@
 #include "core/audio/SoundRK.h"
 #include "core/save/Prefs.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
 #include "specials/kinds/SpecialShield.h"
 
 namespace arkon {
@@ -101,6 +102,26 @@ TEST(Tower, FallsOnceAndStandsAgainAfterAReset) {
     EXPECT_TRUE(tower.IsLive());
     EXPECT_TRUE(tower.viewArkon->active());
     EXPECT_FALSE(tower.arkonDestroyedView->active());
+}
+
+TEST(Tower, GlowsDimWhilePoweringOnAndFlaresWhileABoltStrikes) {
+    Range range;
+    const auto drawn = [] {
+        const auto glow = Range::tower().ArkonGlowEffect->sharedMaterial();
+        return std::pair(glow->number("_ElectricityBrightness"), glow->number("Power"));
+    };
+    Range::tower().TurnOnArkon();  // The battle's own has run its course in the opening.
+    range.step();
+    EXPECT_FLOAT_EQ(drawn().first, 0.5f) << "powering on";
+    range.run(3);
+    EXPECT_EQ(drawn(), std::pair(1.43f, 4.0f));
+
+    range.fingerDown(Range::on(range.dummy(kLeft)));
+    range.run(0.3);
+    EXPECT_EQ(drawn(), std::pair(4.57f, 5.0f));
+    range.fingerUp();
+    range.step(2);
+    EXPECT_EQ(drawn(), std::pair(1.43f, 4.0f)) << "idle again";
 }
 
 TEST(Tower, KnowsTheLineOfItsWall) {

@@ -76,7 +76,7 @@ TEST_F(StatsMenu, LinesBuildThemselvesUpAndShowNoMoneyInAReplay) {
     fill(kills, 2.5f, 1);
     kills.Show();
     EXPECT_THAT(watch(kills), ElementsAre("Soldier ", "Soldier $2.5 ", "Soldier $2.5 x ", "Soldier $2.5 x 0",
-                                          "Soldier $2.5 x 1", "Soldier $2.5 x 1 = ", "Soldier $2.5 x 1 = $2.5 "));
+                                          "Soldier $2.5 x 1", "Soldier $2.5 x 1 =  ", "Soldier $2.5 x 1 =  $2.5 "));
 
     TextAnimated escaped;
     fill(escaped, 0, 0);

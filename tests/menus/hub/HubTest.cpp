@@ -124,6 +124,22 @@ TEST_P(HubScreen, ShowsACopyOfTheEarnedTowerAmongItsUpgrades) {
     EXPECT_FALSE(display.Model()->glowEffect->enabled() || display.Model()->lightningSourcePSgroup->active());
 }
 
+TEST_P(HubScreen, NamesItsTwoLeftButtonsForAMomentOneAfterTheOther) {
+    openHub(play);
+    const auto alphaOf = [](std::string_view label) {
+        return findElement(fmt::format("HubCanvas/{}TextLabel", label))->get<engine::Label>()->color().a;
+    };
+    ASSERT_TRUE(play.runUntil([&] { return alphaOf("Specials") == 1; }, 1));
+    EXPECT_LT(alphaOf("Upgrades"), 0.7f);
+    play.run(0.4);
+    EXPECT_GT(alphaOf("Upgrades"), 0.9f);
+    EXPECT_LT(alphaOf("Specials"), 0.9f);
+    play.run(0.4);
+    EXPECT_EQ(alphaOf("Specials"), 0);
+    play.run(0.5);
+    EXPECT_EQ(alphaOf("Upgrades"), 0);
+}
+
 TEST(HubMoney, EveryCountEndsOnItsTargetWithinAboutASecond) {
     Harness play(game());
     openHub(play, {{"playerScore", "7"}});

@@ -152,9 +152,11 @@ TEST_P(UpgradeScreen, SpecialsLockByTheAbsoluteLevelAndARefusalIsSilent) {
     EXPECT_FALSE(isShowing(cell + "/LockIcon"));
     tap(play, cell + "/Button");
     play.run(0.5);
+    EXPECT_EQ(textOf("SpecialInfo/Level"), "Level 1") << "the level it would buy";
     tap(play, "SpecialInfo/Button");
     EXPECT_TRUE(upgrade("upgradeToxicBomb").IsResearching());
     EXPECT_TRUE(isShowing("SpecialInfo/Research"));
+    EXPECT_EQ(textOf("SpecialInfo/Level"), "Level 0") << "the level it has while the research runs";
 }
 
 TEST_P(UpgradeScreen, ThePanelBuysWhatItShowsAndEveryOtherButtonFollowsTheMoney) {

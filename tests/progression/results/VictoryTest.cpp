@@ -85,6 +85,23 @@ TEST_P(Victory, EveryKindThatALevelSendsIsListedWithItsOwnPayAndPicture) {
     }
 }
 
+TEST_P(Victory, KillsAreListedInTheOrderInWhichTheirKindsEnteredTheLevel) {
+    startBattle(play, {.quiet = true});
+    const auto& kinds = AllEnemies::instance->enemies;
+    ASSERT_GE(kinds.size(), 3U);
+    for (const auto& kind : kinds) {
+        const AiControll& unit = *kind->get<AiControll>();
+        Level::instance->AddPoints(unit.points, unit.unitName, {});
+    }
+    ScoreMenuRK::instance->Create(true, false);
+    play.run(0.6);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_THAT(textOf(fmt::format("KillsGroup/Cell{}/TitleText", row)),
+                    testing::StartsWith(kinds[row]->get<AiControll>()->viewName + " "))
+            << row;
+    }
+}
+
 TEST_P(Victory, BonusesGrowWithTheAbsoluteLevelAndCombosCloseUp) {
     winPlainly(2, Difficulty::ADVANCED, [](Level& battle) {
         battle.runAways = StatsLogic::GetRunAwayAllowed(2, Difficulty::ADVANCED);

@@ -168,18 +168,23 @@ TEST_P(Rewards, RepairAndBattleEnergyComeWithTheOkAndOnlyOnce) {
     EXPECT_FALSE(isOffered(kRefill));
 }
 
-TEST_P(Rewards, AFreeRepairIsOfferedOnlyWhileTheTowerLacksLife) {
-    openHub(play, {{"arkonEnergy", "20"}, {"playerScore", "1000"}});
-    EXPECT_TRUE(isOffered("HubCanvas/RestoreButton"));
-    EXPECT_TRUE(isShowing(kRepair));
-    EXPECT_FALSE(isOffered(kRepair)) << "a whole tower, though not charged";
+TEST_P(Rewards, AFreeRepairIsOfferedWhileTheTowerLacksLifeOrEnergyByAnyFraction) {
+    struct Case {
+        const char* life;
+        const char* energy;
+        bool offered;
+    };
+    for (const Case& tower :
+         {Case{"200", "100", false}, Case{"200", "20", true}, Case{"200", "99.5", true}, Case{"199.5", "100", true}}) {
+        openHub(play, {{"arkonLife", tower.life}, {"arkonEnergy", tower.energy}, {"playerScore", "1000"}});
+        EXPECT_EQ(isOffered(kRepair), tower.offered) << tower.life << " " << tower.energy;
+    }
 
-    openHub(play, kWorn);
+    openHub(play, {{"arkonLife", "50"}, {"arkonEnergy", "100"}});
     EXPECT_TRUE(isOffered(kRepair));
     press("HubCanvas/RepairButton", 0.3);
     press("YesNoCanvas/YesButton", 1);
     EXPECT_EQ(textOf("HubCanvas/LifeNum"), "200/200");
-    EXPECT_TRUE(isOffered("HubCanvas/RestoreButton"));
     EXPECT_FALSE(isOffered(kRepair)) << "once the paid repair has made it whole";
 }
 

@@ -1,16 +1,23 @@
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/app/GUIMain.h"
 #include "core/save/Prefs.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
+#include "gui/quads/GUIPlaneController.h"
 #include "gui/quads/Text3D.h"
 #include "progression/profiles/ProfileLogic.h"
 #include "progression/upgrades/UpgradeLogic.h"
 #include "specials/Special.h"
 #include "specials/SpecialsLogic.h"
+#include "specials/hud/MessagePlane.h"
+#include "specials/hud/MessagePlaneMain.h"
 #include "support/Battle.h"
+#include "support/Hub.h"
 #include "support/Shopping.h"
 
 namespace {
@@ -93,6 +100,52 @@ TEST_F(Research, NeverEndsInAnotherProfile) {
     ProfileLogic::SelectProfile();
     play.step(2);
     EXPECT_EQ(Prefs::GetInt(kFreeze), 1);
+}
+
+/// The share of a notice's pixels that change when it is taken away: all but its sprite's clear rim, unless something
+/// covers it.
+double shareShown(harness::Harness& play, GUIPlaneController& notice) {
+    const auto picture = [&] {
+        play.stepDrawn();
+        return engine::graphics()->readPicture();
+    };
+    const std::vector<engine::Pixel> with = picture();
+    notice.object().setActive(false);
+    const std::vector<engine::Pixel> without = picture();
+
+    const glm::ivec2 screen = engine::device().size();
+    const engine::Rect rect = notice.ScreenRect();
+    const glm::ivec2 from = glm::max(glm::ivec2(rect.x - rect.width / 2, rect.y - rect.height / 2), glm::ivec2(0));
+    const glm::ivec2 to = glm::min(glm::ivec2(rect.x + rect.width / 2, rect.y + rect.height / 2), screen);
+    int changed = 0;
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            const auto i =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.x)) + static_cast<std::size_t>(x);
+            const glm::ivec4 difference = glm::abs(glm::ivec4(with[i]) - glm::ivec4(without[i]));
+            if (std::max({difference.r, difference.g, difference.b}) > 2) ++changed;
+        }
+    }
+    return static_cast<double>(changed) / ((to.x - from.x) * (to.y - from.y));
+}
+
+TEST(ResearchNotice, IsReadOverTheScreenWhereTheResearchEnds) {
+    enum class Screen { Hub, Upgrades, Battle };
+    for (const engine::Device& device : {engine::Device::phone(), engine::Device::tablet()}) {
+        for (const Screen screen : {Screen::Hub, Screen::Upgrades, Screen::Battle}) {
+            SCOPED_TRACE(fmt::format("{} wide, screen {}", device.width, static_cast<int>(screen)));
+            harness::Harness play(harness::game({.device = device}));
+            harness::openHub(play);
+            if (screen == Screen::Upgrades) harness::openUpgradeScreen(play, UpgradeMenuRK::Type::Active);
+            if (screen == Screen::Battle) harness::startBattle(play, {.quiet = true});
+            harness::setMoney(5000);
+            upgrade(kFreeze).BuyThis(Moneta::Score);
+            play.runUntil([] { return !upgrade(kFreeze).IsResearching(); });
+            play.run(0.8);
+            ASSERT_EQ(MessagePlaneMain::instance->messages.size(), 1U);
+            EXPECT_GT(shareShown(play, *MessagePlaneMain::instance->messages.front()->Plane()), 0.9);
+        }
+    }
 }
 
 TEST_F(Research, ANewGameDropsItAlongWithEveryLevel) {

@@ -108,6 +108,24 @@ TEST_F(HudTest, TheBarBelongsToTheSpecialThatStartedItLast) {
     EXPECT_FALSE(isShowing("RunningSpecial"));
 }
 
+TEST_F(HudTest, InSlowedTimeTheBarAndTheButtonsSlideSlowerToo) {
+    giveSpecials({TimeSlow});
+    tapHotButton(play, 0);
+    const float slowed = engine::timeScale();
+    ASSERT_LT(slowed, 0.5f);
+    const auto distanceToGo = [](const engine::Ref<engine::SceneObject>& group,
+                                 const engine::Ref<engine::SceneObject>& to) {
+        return glm::distance(group->position(), to->position());
+    };
+    const auto bar = hud().ProgressBar().progressGroup;
+    play.run(0.75);
+    EXPECT_GT(distanceToGo(bar, hud().hotSpecialsBottomPos), 10);
+    EXPECT_GT(distanceToGo(hud().hotSpecialsGroup, hud().hotSpecialsTopPos), 10);
+    play.run(0.75 / slowed);
+    EXPECT_LT(distanceToGo(bar, hud().hotSpecialsBottomPos), 0.1f);
+    EXPECT_LT(distanceToGo(hud().hotSpecialsGroup, hud().hotSpecialsTopPos), 0.1f);
+}
+
 TEST_F(HudTest, APauseHidesTheIntroAndHoldsItWhereItWas) {
     play.run(3);
     const auto showsNumber = [] {
@@ -130,29 +148,17 @@ TEST_F(HudTest, APauseHidesTheIntroAndHoldsItWhereItWas) {
     EXPECT_FALSE(showsNumber());
 }
 
-TEST_F(HudTest, OnlyTheFirstBattleCallsToArmsWithHowToFireAndWaitsForAnEnemyToDoSo) {
+TEST_F(HudTest, EveryBattleCallsToArmsASecondAfterItsNumber) {
     play.run(3);
-    for (const int level : {2, 21}) {
+    for (const int level : {1, 2, 21}) {
         hud().StartTimeline(level);
-        play.run(1.5);
+        play.run(0.9);
+        EXPECT_FALSE(isShowing("StartTextAnimated")) << level;
+        play.run(0.2);
         EXPECT_TRUE(isShowing("StartTextAnimated")) << level;
         EXPECT_EQ(textOf("StartTextAnimated"), "Defend the tower!") << level;
         play.run(3);
     }
-
-    hud().StartTimeline(1);
-    play.run(5);
-    EXPECT_FALSE(isShowing("StartTextAnimated"));
-    releaseSpawnClock();
-    ASSERT_TRUE(play.runUntil([] { return !unitsOnField().empty(); }, 10));
-    EXPECT_FALSE(isShowing("StartTextAnimated"));  // He comes from beyond the edge.
-    ASSERT_TRUE(play.runUntil([] { return isShowing("StartTextAnimated"); }, 5));
-    EXPECT_TRUE(AiControll::IsSeeByMainCamera(unitsOnField().front()->Position()));
-    EXPECT_EQ(textOf("StartTextAnimated"), "Hold a finger on an enemy!");
-    play.run(3);
-    releaseSpawnClock();  // The next one comes in silence.
-    ASSERT_TRUE(play.runUntil([] { return unitsOnField().size() > 1; }, 10));
-    EXPECT_FALSE(isShowing("StartTextAnimated"));
 }
 
 TEST_F(HudTest, ADefeatStopsRunningSpecialsDarkensAndLeavesNothingOverTheHub) {
@@ -176,8 +182,7 @@ TEST_F(HudTest, NoticesStackSlideInAndLeaveEvenInAPause) {
     const MessagePlaneMain& centre = *MessagePlaneMain::instance;
     const auto screen = glm::vec2(engine::device().size());
     const auto rowOf = [&](const engine::Ref<MessagePlane>& notice) {
-        return static_cast<int>((notice->Plane()->ScreenPosition().y - TouchManager::instance->disableHeight) /
-                                centre.heightPlane);
+        return static_cast<int>(notice->Plane()->ScreenPosition().y / centre.heightPlane);  // From the top edge.
     };
     openPausePanel(play);
 
@@ -217,12 +222,13 @@ TEST(ProgressPlaneTest, PicksTheFrameForAValue) {
     EXPECT_EQ(ProgressPlane::GetOffSet(5, 0, 10), -1);
 }
 
-TEST_F(HudTest, TheNextComboOfAStreakTakesThePlaceOfTheLastOnesText) {
+TEST_F(HudTest, EachComboOfAStreakShowsATextOfItsOwn) {
     for (int kill = 0; kill < 3; ++kill) Level::instance->ComboMaker({0, 0, 300});
     play.step();
     const auto texts = engine::sceneRoot().getAllInTree<ComboNew>();
-    ASSERT_EQ(texts.size(), 1U);
-    EXPECT_EQ(texts.front()->tm->text, Localization::GetString("level", "triplekill"));
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(texts[0]->tm->text, Localization::GetString("level", "doublekill"));
+    EXPECT_EQ(texts[1]->tm->text, Localization::GetString("level", "triplekill"));
 }
 
 TEST_F(HudTest, AComboTextRisesFadesInItsSecondHalfAndGoes) {

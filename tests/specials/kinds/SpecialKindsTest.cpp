@@ -6,6 +6,7 @@
 #include "battle/weapons/WeaponChanger.h"
 #include "battle/weapons/WeaponLaser.h"
 #include "battle/weapons/WeaponLightning.h"
+#include "battle/world/CameraQuake.h"
 #include "battle/world/LightController.h"
 #include "battle/world/WallScript.h"
 #include "core/app/GUIMain.h"
@@ -149,6 +150,28 @@ TEST_F(SpecialKinds, TheQuakeHurtsGroundMachinesByTheLevelAndLetsAShockedSoldier
     play.runUntil([&] { return soldier->state == AiControll::States::Searching && !soldier->isEarthQuaked; }, 6);
 }
 
+TEST_F(SpecialKinds, InSlowedTimeTheCameraStopsShakingWithTheQuake) {
+    begin({EarthQuake, TimeSlow});
+    special(TimeSlow).timeToExist = 60;
+    use(1);
+    ASSERT_LT(engine::timeScale(), 1);
+    useFromPanel(EarthQuake);
+    const engine::SceneObject& camera = CameraQuake::instance->object();
+    const auto travel = [&](double seconds) {
+        float path = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            const glm::vec3 before = camera.position();
+            play.step();
+            path += glm::length(camera.position() - before);
+        }
+        return path;
+    };
+    const float shaking = travel(1);
+    play.runUntil([] { return !SpecialEarthQuake::IsActive(); }, special(EarthQuake).timeToExist + 1);
+    play.run(3);  // The camera eases back.
+    EXPECT_LT(travel(1), 0.05f * shaking);
+}
+
 TEST_F(SpecialKinds, TheWallHoldsWhatIsInReachAndLetsGoAtItsEnd) {
     begin({ElectroWall});
     auto& wall = special<SpecialElectroWall>(ElectroWall);
@@ -157,8 +180,25 @@ TEST_F(SpecialKinds, TheWallHoldsWhatIsInReachAndLetsGoAtItsEnd) {
     const auto torso = putTorso({120, 20});
     use(0);
     play.run(2);
-    const std::size_t spans = tower().wall->get<WallScript>()->stolbs.size() - 1;
-    EXPECT_EQ(all<ElectrowallLightning>().size(), 3 * spans + 1);
+    const auto& posts = tower().wall->get<WallScript>()->stolbs;
+    const std::size_t spans = posts.size() - 1;
+    const auto bolts = all<ElectrowallLightning>();
+    EXPECT_EQ(bolts.size(), 3 * spans + 1);
+    const auto standsOnAPost = [&](glm::vec3 start) {
+        return std::ranges::any_of(posts, [&](const auto& post) {
+            const glm::vec3 above = start - post->position();
+            return glm::length(glm::vec2(above.x, above.z)) < 0.01f &&
+                   std::ranges::any_of(
+                       std::array{5.0f, 15.0f, 25.0f},
+                       [&](float height) { return std::abs(above.y - height) < 0.01f; });
+        });
+    };
+    for (const auto& bolt : bolts) {
+        if (bolt->TargetAi())
+            EXPECT_FLOAT_EQ(bolt->Position().y, 5) << "where it leaves the wall";
+        else
+            EXPECT_TRUE(standsOnAPost(bolt->Position()));
+    }
     EXPECT_NEAR(lifeLost(near), 2 * CommonResources::instance->lightning->damage, 5);
     EXPECT_EQ(lifeLost(far), 0);
     EXPECT_FALSE(torso);
@@ -186,6 +226,31 @@ TEST_F(SpecialKinds, TheFrostCatchesNewcomersHidesForThePanelAndMeltsOnTime) {
     EXPECT_NEAR(frost->Alpha(), 0.45, 0.15);
     play.run(0.7);
     EXPECT_FALSE(frost || SpecialFreeze::IsActive());
+}
+
+TEST_F(SpecialKinds, ASecondFrostKeepsItsOwnTime) {
+    begin({Freeze}, 5);
+    auto& freeze = special<SpecialFreeze>(Freeze);
+    const double half = freeze.freezeTime / 2;
+    use(0);
+    const auto frost = all<GUIPlaneController>().back();
+    play.run(half);
+    freeze.Reset();
+    useFromPanel(Freeze);
+    play.run(half + 0.5);  // The first one's time is over.
+
+    EXPECT_TRUE(Level::instance->isFreezeSpecialWork);
+    EXPECT_TRUE(isShowing("RunningSpecial"));
+    openPausePanel(play);
+    EXPECT_EQ(frost->Alpha(), 0);
+    tap(play, "TopBar/PauseButton");
+    EXPECT_EQ(frost->Alpha(), 1);
+    const Unit newcomer = putUnit(kSoldier, {0, 400});
+    play.run(3.1);
+    EXPECT_TRUE(newcomer->IsFrozen());
+
+    play.run(half - 3.5);
+    EXPECT_FALSE(Level::instance->isFreezeSpecialWork || frost || SpecialFreeze::IsActive());
 }
 
 TEST_F(SpecialKinds, AShieldThatEndsInSlowedTimeClosesItsFieldAndGivesTheLightBack) {

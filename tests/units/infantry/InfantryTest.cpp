@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "../ProvingGround.h"
+#include "battle/effects/CommonResources.h"
 #include "core/Layers.h"
 #include "core/Tags.h"
 #include "engine/animation/ClipPlayer.h"
@@ -134,6 +135,40 @@ TEST_F(FootSoldier, TheLaserSparesAFewSoldiersButNoBrawler) {
     EXPECT_EQ(survivorsOf(kBrawler), 0);
     const auto spared = survivorsOf(kSoldier);
     EXPECT_TRUE(spared > 0 && spared < 16) << spared;
+}
+
+TEST_F(FootSoldier, ATorsoLeftBehindTakesTheSizeThatItsCauseGives) {
+    const glm::vec3 templateSize = CommonResources::instance->body->localScale();
+    using Check = std::function<void(glm::vec3 torso, glm::vec3 soldier, bool withLegs)>;
+    const auto expectTorsos = [&](std::string_view kind, const std::function<void(const Unit&)>& hurtHim,
+                                  const Check& check) {
+        int torsos = 0;
+        for (int i = 0; i < 100 && torsos < 4; ++i) {
+            const Unit unit = put({-100, 300}, kind);
+            const glm::vec3 own = unit->object().worldScale();
+            const std::size_t legs = all<Legs>().size();
+            hurtHim(unit);
+            for (const auto& torso : all<UpperBody>()) {
+                check(torso->object().localScale(), own, all<Legs>().size() > legs);
+                torso->object().destroy();
+                ++torsos;
+            }
+            play.step();
+        }
+        EXPECT_GT(torsos, 0) << kind;
+    };
+    const auto blast = [](const Unit& unit) { hurt::blast(unit, 0.65f, 2 * unit->Life()); };
+    const auto laser = [](const Unit& unit) { hurt::laser(unit); };
+    const auto same = [](glm::vec3 size, glm::vec3 expected) { EXPECT_LT(glm::distance(size, expected), 1e-4f); };
+
+    ASSERT_GT(glm::distance(templateSize, put()->object().worldScale()), 0.01f);
+    expectTorsos(kSoldier, blast, [&](glm::vec3 torso, glm::vec3 soldier, bool) { same(torso, soldier + 0.2f); });
+    expectTorsos(kSoldier, laser, [&](glm::vec3 torso, glm::vec3 soldier, bool withLegs) {
+        same(torso, withLegs ? soldier : templateSize);
+    });
+    for (const auto& hurtHim : {std::function<void(const Unit&)>(blast), std::function<void(const Unit&)>(laser)}) {
+        expectTorsos(kBrawler, hurtHim, [&](glm::vec3 torso, glm::vec3 soldier, bool) { same(torso, soldier); });
+    }
 }
 
 TEST_F(FootSoldier, MeltingHeStopsFightingPaysAtTheEndAndIsNoEscape) {
