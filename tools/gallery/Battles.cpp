@@ -4,6 +4,7 @@
 
 #include "battle/spawning/Spawner.h"
 #include "battle/tower/ArkonScript.h"
+#include "core/localization/Localization.h"
 #include "gallery/Still.h"
 #include "support/Battle.h"
 #include "support/LogWatch.h"
@@ -50,6 +51,13 @@ const gallery::Topic kTopic{
     {"battle-badland", [](Harness& play) { showBattle(play, 13); }, gallery::On::Both, true},
     {"battle-snowfield", [](Harness& play) { showBattle(play, 7); }, gallery::On::Both, true},
     {"battle-wave-warning", showWaveWarning, gallery::On::Both, true},
+    {"battle-wave-warning-russian",
+     [](Harness& play) {
+         harness::finishBoot(play);
+         Localization::SetLanguage(Localization::Languages::Russian);
+         showWaveWarning(play);
+     },
+     gallery::On::Both, true},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/level/Level.h"
 #include "core/localization/Localization.h"
+#include "core/save/Prefs.h"
 #include "gallery/Still.h"
 #include "progression/upgrades/Upgrade.h"
 #include "support/CanvasProbe.h"
@@ -64,6 +65,14 @@ void partialRepair(Harness& play) {
     play.run(0.6);
 }
 
+/// The money has gone since the buttons were last checked.
+void refusedRefuel(Harness& play) {
+    veteran(play);
+    arkon::Prefs::SetFloat("playerScore", 0);
+    harness::tap(play, "HubCanvas/RestoreButton");
+    play.run(0.6);
+}
+
 /// A research that ends while the screen is open, caught as its notice has come in.
 void researchEnds(Harness& play) {
     harness::setMoney(5000);
@@ -97,6 +106,8 @@ const gallery::Topic kTopic{
     {"hub-repair-part", partialRepair, kBoth, true},
     {"hub-repair-part-russian", inRussian(partialRepair), kBoth, true},
     {"hub-refuel-russian", inRussian(afterTapping("HubCanvas/RestoreButton")), kBoth, true},
+    {"hub-refuel-refused", refusedRefuel, kBoth, true},
+    {"hub-refuel-refused-russian", inRussian(refusedRefuel), kBoth, true},
     {"hub-options", afterTapping("HubCanvas/OptionsButton"), kBoth, true},
     {"hub-options-russian", inRussian(afterTapping("HubCanvas/OptionsButton")), kBoth, true},
     {"hub-research-notice", researchNoticeOnHub, kBoth, true},

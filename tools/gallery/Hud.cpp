@@ -1,9 +1,11 @@
 #include "battle/tower/ArkonScript.h"
 #include "core/localization/Localization.h"
 #include "gallery/Still.h"
+#include "progression/upgrades/Upgrade.h"
 #include "specials/hud/LevelUIController.h"
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
+#include "support/Shopping.h"
 #include "support/Specials.h"
 
 namespace {
@@ -39,6 +41,12 @@ void fight(Harness& play) {
 void showNoticesAndCombos(Harness& play) {
     fight(play);
     for (const int index : {ElectroSputnik, ToxicBomb}) SpecialsLogic::At(index).NullCoolDown();
+    // And a research that ends while the battle goes on.
+    harness::setMoney(100000);
+    Upgrade& research = harness::upgrade("upgradeFreeze");
+    research.BuyThis(BuyAble::Moneta::Score);
+    play.shiftCalendar(research.ResearchTime() + std::chrono::seconds(1));
+    play.run(0.1);
     Level::instance->EndStreak();
     for (int kill = 0; kill < 10; ++kill) Level::instance->ComboMaker({kill * -40 + 120, 0, 440 - kill * 70});
     play.run(0.5);

@@ -68,8 +68,11 @@ void WaveGenerator::onUpdate() {
 void WaveGenerator::onGui() {
     const GUIMain::Screens screen = GUIMain::CurrentScreen();
     const bool inBattle = screen == GUIMain::Screens::GameScreen || screen == GUIMain::Screens::BossFight;
-    if (state == State::Arrow && inBattle)
-        arrow.Draw(fmt::format("{} {}", meters, Localization::GetCommonString("metres")));
+    if (state == State::Arrow && inBattle) arrow.Draw(Caption());
+}
+
+std::string WaveGenerator::Caption() const {
+    return fmt::format("{} {}.", meters, Localization::GetCommonString("metres"));
 }
 
 void WaveGenerator::onDestroy() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "battle/spawning/Spawner.h"
 #include "battle/spawning/WaveArrow.h"
 #include "core/audio/AudioSourceRK.h"
@@ -30,6 +32,8 @@ public:
     /// A draw, at levels beyond the chief's own.
     bool NeedJediLeader(int level) const;
     int Meters() const { return engine::toInt(meters); }
+    /// The distance under the arrow: "40 m.".
+    std::string Caption() const;
 
 private:
     void Begin() override;

@@ -85,6 +85,7 @@ void addHubSlots(TransitionMenuRK2& hub, RewardSlots& slots) {
         addSlot(canvas, 0, {"DailyBonusGroup", "ButtonDailyBonus", "NewTransitionMenu/GlobalMenu/GiftIcon", false},
                 slots.daily, gift);
     slots.daily.caption = addCaption(daily, "TransitionMenu", "dailyBonus");
+    slots.daily.sceneColor = slots.daily.caption->color();
     slots.daily.button->onClick = {slots, &RewardSlots::OnDailyBonusHandler};
 
     SceneObject& money = addSlot(canvas, 1, {"AdsRewardMoneyGroup", "ButtonAdsRewardMoney", "NewMenuShop/Money1"},

@@ -47,16 +47,10 @@ void RepairPanel::ReadPrices(const std::string& section) {
 void RepairPanel::Localize(std::string_view section) {
     const auto text = [&](std::string_view key) { return Localization::GetString(section, key); };
     const std::string zennars = Localization::GetCommonString("zennars");
-    arkonLife.words = {.description = text("repairArkon"),
-                       .by = text("by"),
-                       .unit = text("life"),
-                       .forString = text("for"),
-                       .zennarString = zennars};
-    arkonEnergy.words = {.description = text("refuelArkon"),
-                         .by = text("by"),
-                         .unit = text("energy"),
-                         .forString = text("for"),
-                         .zennarString = zennars};
+    arkonLife.words = {
+        .description = text("repairArkon"), .unit = text("life"), .forString = text("for"), .zennarString = zennars};
+    arkonEnergy.words = {
+        .description = text("refuelArkon"), .unit = text("energy"), .forString = text("for"), .zennarString = zennars};
     SetText(life.button->object(), "Text", text("repair"));
     SetText(energy.button->object(), "Text", text("refuel"));
 }
@@ -109,7 +103,10 @@ void RepairPanel::ArkonRepair(int /*idx*/) {
 }
 
 void RepairPanel::ArkonRefuel(int /*idx*/) {
-    if (!YesNoWindow::instance->IsAsking()) Offer(arkonEnergy, energy);
+    if (YesNoWindow::instance->IsAsking()) return;
+    Offer(arkonEnergy, energy);
+    if (PopoutZennarScoreRK::instance->resultSc != BuyResult::AllowToBuy)
+        YesNoWindow::instance->SetNoText(Localization::GetString("TransitionMenu", "ok"));
 }
 
 void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {

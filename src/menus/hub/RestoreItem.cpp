@@ -71,12 +71,12 @@ void RestoreItem::RestoreToMax() {
 
 std::string RestoreItem::ScoreText() const {
     const auto forMoney = [&](float money) {
-        return fmt::format("{}<color #FFF9A7> ${}</color>?", words.forString, Amount(money));
+        return fmt::format("{}<color #FFF9A7> ${}</color> ?", words.forString, Amount(money));
     };
     const float balance = Level::instance->levelScore;
     const float cost = Missing() * price.score;
     if (balance >= cost) return forMoney(cost);
-    return fmt::format("{} {} {} {}", words.by, Amount(balance / price.score), words.unit, forMoney(balance));
+    return fmt::format(" {} {} {}", Amount(balance / price.score), words.unit, forMoney(balance));
 }
 
 float ArkonLife::Value() const {

@@ -21,7 +21,6 @@ public:
     /// The localized words of the price texts.
     struct Words {
         std::string description;  ///< Comes before the price.
-        std::string by;           ///< Comes before the points that a part of the price buys.
         std::string unit;         ///< What the points are of.
         std::string forString;
         std::string zennarString;

@@ -9,7 +9,6 @@
 #include "gui/animations/ButtonAnimation.h"
 #include "gui/menus/Elements.h"
 #include "menus/hub/TransitionMenuRK2.h"
-#include "progression/results/MoneyText.h"
 #include "progression/rewards/AdsManagerRK.h"
 #include "progression/rewards/AwardPanel.h"
 #include "progression/rewards/DailyManager.h"
@@ -44,7 +43,7 @@ void RewardSlots::RefreshAdsMoneySlot() const {
     engine::logInfo("currentAdsMoneySlot = {}", current);
     for (int slot = 0; slot < AdsMoneyLock::kOffers; ++slot) {
         engine::Label& amount = *amounts.at(slot);
-        amount.text = "+$" + WithThousands(static_cast<float>(AdsManagerRK::instance->MoneyReward(slot)));
+        amount.text = fmt::format("+${}", AdsManagerRK::instance->MoneyReward(slot));
         SetTint(amount, slot == current ? adsActiveTextColor : kDisabledTextColor);
     }
     Offer(money, !AdsMoneyLock::instance->IsLocked());
@@ -58,10 +57,17 @@ void RewardSlots::RefreshRestoreSlot() const {
 }
 
 void RewardSlots::RefreshDailySlot() const {
-    const bool offered = !DailyManager::instance->IsLocked();
-    Offer(daily, offered);
     ButtonAnimation& pulse = *daily.button->object().get<ButtonAnimation>();
     pulse.StopLeaving();
+    // A profile that has never had the flag shows the slot as the hub was built, not as the last profile left it.
+    if (!Prefs::CheckKey("DailyBonusLocked")) {
+        SetButtonEnabled(*daily.button, true);
+        daily.invitation->setActive(true);
+        SetTint(*daily.caption, daily.sceneColor);
+        return;
+    }
+    const bool offered = !DailyManager::instance->IsLocked();
+    Offer(daily, offered);
     if (offered) pulse.MakeLeaving();
 }
 

@@ -21,6 +21,7 @@ public:
         engine::Ref<engine::Button> button;
         engine::Ref<engine::SceneObject> invitation;  ///< Gives its place to the countdown while the slot is locked.
         engine::Ref<engine::Label> caption;           ///< The money slot has its amounts instead.
+        engine::Color sceneColor = engine::kWhite;    ///< The caption's colour as the hub was built.
     };
 
     static inline engine::Ref<RewardSlots> instance;

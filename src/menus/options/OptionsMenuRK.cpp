@@ -35,10 +35,9 @@ constexpr std::array<Option, OptionsMenuRK::kOptions> kOptionTable{{
 
 constexpr std::string_view kSection = "OptionsMenu";
 const engine::Color kOnColor = engine::rgb(0xB2FFF6);
-const engine::Color kOffColor =
-    engine::rgb(0x9FB6D4);                      ///< Muted, for the words and the picture of an option that is off.
-constexpr glm::vec2 kCaptionShift{0.1f, 0.2f};  ///< Shares of the picture.
-constexpr float kOpeningFade = 1;               ///< Seconds.
+const engine::Color kOffColor = engine::rgb(0x245EBD);  ///< The words and the picture of an option that is off.
+constexpr glm::vec2 kCaptionShift{0.1f, 0.2f};          ///< Shares of the picture.
+constexpr float kOpeningFade = 1;                       ///< Seconds.
 constexpr float kClosingFade = 0.5f;
 
 void PlayOnlyMainTheme(float fade) {

@@ -1,12 +1,12 @@
 #include "menus/upgrade/MoneyCounter.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "progression/results/MoneyText.h"
 
 namespace arkon {
 
@@ -40,7 +40,7 @@ engine::Routine MoneyCounter::Count(int from, int to) {
 }
 
 void MoneyCounter::Write(int money) const {
-    object().get<engine::Label>()->text = WithThousands(static_cast<float>(money));
+    object().get<engine::Label>()->text = std::to_string(money);
 }
 
 }  // namespace arkon

@@ -1,6 +1,7 @@
 #include "menus/upgrade/UpgradeMenuRK.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/effects/CommonResources.h"
 #include "battle/level/Level.h"
@@ -17,7 +18,6 @@
 #include "menus/upgrade/InfoPanel.h"
 #include "menus/upgrade/MoneyCounter.h"
 #include "menus/upgrade/PriceButton.h"
-#include "progression/results/MoneyText.h"
 #include "progression/skins/SkinMenu.h"
 #include "progression/upgrades/UpgradeLogic.h"
 
@@ -231,8 +231,10 @@ UpgradeMenuRK::Offer UpgradeMenuRK::OfferOf(const Upgrade& grade) {
     return grade.level > 0 ? NextLevel : FirstLevel;
 }
 
-void UpgradeMenuRK::DrawButton(PriceButton& button, Upgrade& grade, Offer offer) const {
-    button.Show(grade, buttonSprites.at(offer), offer == Maximum ? maxString : "$" + WithThousands(grade.price),
+void UpgradeMenuRK::DrawButton(PriceButton& button, Upgrade& grade, Offer offer, bool whole) const {
+    const std::string price =
+        whole ? fmt::format("${}", static_cast<std::int64_t>(grade.price)) : "$" + engine::formatFloat(grade.price);
+    button.Show(grade, buttonSprites.at(offer), offer == Maximum ? maxString : price,
                 offer == FirstLevel || offer == NextLevel);
 }
 

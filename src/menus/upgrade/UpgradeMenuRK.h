@@ -128,7 +128,8 @@ private:
 
     /// By money and level alone; a lock doesn't show in it.
     static Offer OfferOf(const Upgrade& grade);
-    void DrawButton(PriceButton& button, Upgrade& grade, Offer offer) const;
+    /// The price as a decimal number, or `whole`: cut to an integer.
+    void DrawButton(PriceButton& button, Upgrade& grade, Offer offer, bool whole = false) const;
     /// "2/5", hidden until the first level is bought.
     void DrawLevel(engine::SceneObject& card, const Upgrade& grade, bool namesMaximum) const;
     /// "Level 2"; what isn't bought yet is on offer at level 1.

@@ -40,7 +40,8 @@ void UpgradeMenuRK::DrawSpecial(SceneObject& cell, int idx) const {
     SetText(cell, "FromLevel", fromLevel);
     for (const char* part : {"BlackFrame", "LockIcon", "FromLevel"}) cell.child(part).setActive(grade.IsLocked());
     DrawLevel(cell, grade, !TextureSelector::IsPhone());
-    DrawButton(*cell.getInTree<PriceButton>(), grade, SpecialOfferOf(grade));
+    // The phone's grid shows whole prices, the tablet's pad exact ones.
+    DrawButton(*cell.getInTree<PriceButton>(), grade, SpecialOfferOf(grade), TextureSelector::IsPhone());
 }
 
 void UpgradeMenuRK::CheckEnoughMoneySpecials() {
@@ -103,7 +104,8 @@ void UpgradeMenuRK::UpdateSpecialInfo() {
     } else {
         upgradeSpecialInfo->ShowLevel(grade.IsMaxed() && TextureSelector::IsPhone() ? maxString : LevelTitle(grade));
     }
-    DrawButton(*upgradeSpecialInfo->priceButton, grade, SpecialOfferOf(grade));
+    // And the other way round in the panel.
+    DrawButton(*upgradeSpecialInfo->priceButton, grade, SpecialOfferOf(grade), !TextureSelector::IsPhone());
 }
 
 }  // namespace arkon

@@ -196,7 +196,6 @@ void ProfileMenuRK::AskName(State mode, const std::string& name) {
                   place);
     BeginDialog();
     window.SetYesText(Localization::GetCommonString("ok"));
-    window.SetNoText(Localization::GetCommonString("cancel"));
     window.ShowNameEntry(text("yourName"));
     window.inputField->setText(name);
     window.inputField->changed.subscribe(*this, [this](const std::string& typed) { OnTextChanged(typed); });
@@ -241,7 +240,7 @@ void ProfileMenuRK::ShowDuplicateNotice() {
     window.CreateYesOnly({*this, dismiss}, text("errorCreate"));
     BeginDialog();
     window.ShowMessage();
-    window.SetYesText("Ok");
+    window.SetYesText(text("ok"));
 }
 
 void ProfileMenuRK::Delete(int /*idx*/) {

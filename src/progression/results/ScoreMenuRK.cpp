@@ -122,8 +122,7 @@ void ScoreMenuRK::Restart(int /*idx*/) {
 void ScoreMenuRK::ShowOffer() {
     ads2xGroup->setActive(ads2xMoneyWork);
     if (!ads2xMoneyWork) return;
-    arkon::SetText(*ads2xGroup, "Text",
-                   fmt::format("+${} x 2", WithThousands(static_cast<float>(engine::toInt(earnedMoneyForLevel)))));
+    arkon::SetText(*ads2xGroup, "Text", fmt::format("+${} x 2", engine::toInt(earnedMoneyForLevel)));
     AdsVictoryReward::instance->CheckEndTime();
     AdsManagerRK::instance->currentCanvas = victoryCanvas;
 }

@@ -77,8 +77,7 @@ void ScoreMenuRK::ShowEarnings() {
 
     ShowBonuses();
     ShowCombos();
-    arkon::SetText(*victoryCanvas, "AddMoneyLabel",
-                   InGold("+$" + WithThousands(static_cast<float>(engine::toInt(earnedMoneyForLevel)))));
+    arkon::SetText(*victoryCanvas, "AddMoneyLabel", InGold("+$" + engine::formatFloat(earnedMoneyForLevel)));
     arkon::SetText(*victoryCanvas, "TotalMoney", InGold("$" + WithThousands(totalMoney)));
     victoryCanvas->child("KillsGroup").getInTree<Molvex::KillAdapter::Lists::KillsListAdapter>()->RefreshKills();
 }
@@ -132,7 +131,8 @@ void ScoreMenuRK::ShowCombos() {
         LoadSprite(Find<Image>(row, "Icon"), fmt::format("/NewScoreMenu/new/combo_{}x", length));
         const int total = engine::toInt(StatsLogic::GetComboBonus(combo));
         arkon::SetText(row, "TextLabel",
-                       fmt::format("{} x <color=#F4E386FF>${} = ${}</color>", count, total / count, total));
+                       fmt::format("x {} x {} = {}", count, InGold(fmt::format("${}", total / count)),
+                                   InGold(fmt::format("${}", total))));
     }
 }
 

@@ -109,7 +109,7 @@ void AdsManagerRK::OnAdError(std::string_view message) {
     window.CreateYesOnly({*this, &AdsManagerRK::DismissError}, noAdsError);
     if (currentCanvas) window.BlockCanvas(*currentCanvas->get<engine::Canvas>());
     window.ShowMessage();
-    window.SetYesText("Ok");
+    window.SetYesText(Localization::GetString("AdsManager", "ok"));
 }
 
 void AdsManagerRK::DismissError(int /*idx*/) {

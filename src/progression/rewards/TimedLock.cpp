@@ -1,6 +1,8 @@
 #include "progression/rewards/TimedLock.h"
 
 #include <optional>
+#include <ranges>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -72,15 +74,29 @@ void TimedLock::StopRestoreBonus() const {
 }
 
 std::string TimedLock::Describe(const Remaining& left) const {
-    const std::string seconds = fmt::format("{} {}", left.seconds, Word("seconds"));
-    std::string minutes = fmt::format("{} {} {}", left.minutes, Word("minutes"), seconds);
-    if (left.hours > 0) return fmt::format("{} {} {}", left.hours, Word("hours"), minutes);
+    const std::string seconds = Counted(left.seconds, "seconds");
+    std::string minutes = fmt::format("{} {}", Counted(left.minutes, "minutes"), seconds);
+    if (left.hours > 0) return fmt::format("{} {}", Counted(left.hours, "hours"), minutes);
     if (left.minutes > 0) return minutes;
     return left.seconds > 0 ? seconds : "";
 }
 
 std::string TimedLock::Word(std::string_view unit) {
     return Localization::GetString("Countdown", unit);
+}
+
+std::string TimedLock::Counted(int count, std::string_view unit) {
+    // A language whose nouns change with the number gives three forms, "one|few|many", chosen as Russian does.
+    const std::string forms = Word(unit);
+    std::vector<std::string_view> form;
+    for (const auto part : std::views::split(std::string_view(forms), '|')) form.emplace_back(part.begin(), part.end());
+    std::size_t pick = 0;
+    if (form.size() == 3) {
+        const int tens = count % 100;
+        const int ones = count % 10;
+        pick = ones == 1 && tens != 11 ? 0 : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? 1 : 2;
+    }
+    return fmt::format("{} {}", count, form.at(pick));
 }
 
 }  // namespace arkon

@@ -18,6 +18,9 @@ public:
     bool IsLocked() const;
     /// For when the offer's screen opens: ends a lock whose time is over, or takes up its countdown.
     void CheckEndTime();
+    /// The count followed by the name of a unit of time in the form that goes with it: "1 Seconds", in Russian
+    /// "1 секунда".
+    static std::string Counted(int count, std::string_view unit);
 
 protected:
     struct Keys {

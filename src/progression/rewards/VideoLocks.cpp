@@ -45,7 +45,7 @@ void AdsMoneyLock::OnUnlock() const {
 /// Never names the hours, and counts down to 0.
 std::string AdsMoneyLock::Describe(const Remaining& left) const {
     const std::string text = TimedLock::Describe({.hours = 0, .minutes = left.minutes, .seconds = left.seconds});
-    return text.empty() ? "0 " + Word("seconds") : text;
+    return text.empty() ? Counted(0, "seconds") : text;
 }
 
 }  // namespace arkon

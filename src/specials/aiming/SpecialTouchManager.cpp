@@ -116,7 +116,7 @@ void SpecialTouchManager::SetCount(int value) {
 }
 
 std::string SpecialTouchManager::InfoLine() const {
-    return fmt::format("{}: {}", infoText, count);
+    return fmt::format("{} : {}", infoText, count);
 }
 
 void SpecialTouchManager::SetDelay(float del, engine::Binding<> call) {

@@ -57,8 +57,7 @@ void SpecialsGridAdapter::RetrieveDataAndUpdate(int count) {
 
 void SpecialsGridAdapter::fillCell(MyGridItemViewsHolder& cell) {
     const MyGridItemModel& item = cell.item = itemOf(cell);
-    cell.tile.Show(SpecialsLogic::At(item.index),
-                   item.level > 0 ? fmt::format("{} {}", levelShortStr, item.level) : "");
+    cell.tile.Show(SpecialsLogic::At(item.index), item.level > 0 ? fmt::format("{}{}", levelShortStr, item.level) : "");
     if (item.index >= kStaggeredCells) isUseIndexModificator = false;
     cell.tile.PopIn(isUseIndexModificator ? item.index : 0);
 }

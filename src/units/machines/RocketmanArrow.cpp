@@ -32,6 +32,8 @@ constexpr float kTextEnd = 0.4f;  ///< From the middle toward the edge: the capt
 constexpr float kTextBelow = 0.7f;
 constexpr float kStackStep = 1.6f;  ///< From one arrow's middle to the next, so that the caption above stays clear.
 
+constexpr int kFirstMetres = 10;  ///< Shown until the first placement writes the countdown.
+
 struct Placed {
     engine::Ref<GUIPlaneController> arrow;
     bool left = false;
@@ -40,6 +42,11 @@ struct Placed {
 /// The arrows on screen, oldest first. Men of one wave come on one side close together, so a newer arrow keeps clear of
 /// the older ones on its side rather than covering them.
 engine::Resettable<std::vector<Placed>> placed;
+
+/// "30m".
+std::string Metres(int meters) {
+    return fmt::format("{}{}", meters, Localization::GetCommonString("metres"));
+}
 
 float ClearOfOlder(const GUIPlaneController& arrow, bool left, float height, float wanted) {
     const float step = kStackStep * height;
@@ -75,7 +82,7 @@ void RocketmanArrow::Create(const std::shared_ptr<engine::Texture>& picture, boo
 
     // Only the caption's end near the edge is sure to stay on screen, whatever its length.
     const glm::vec2 place = size * glm::vec2(left ? -kTextEnd : kTextEnd, kTextBelow);
-    arrowMetersText = Text3D::CreateText({place.x, place.y, size.x, size.y}, "10m", kFontSize);
+    arrowMetersText = Text3D::CreateText({place.x, place.y, size.x, size.y}, Metres(kFirstMetres), kFontSize);
     arrowMetersText->SetAnchor(left ? engine::Anchor::Left : engine::Anchor::Right);
     arrowMetersText->SetZ(kDepth - 1);
     arrowMetersText->object().setParent(arrowGUI->object());
@@ -88,7 +95,7 @@ void RocketmanArrow::Show(glm::vec3 point, int meters) const {
     const float gap = kEdgeGap * size.x;
     const float level = screen.y - engine::Camera::main()->worldToScreen(point).y;
     arrowGUI->SetScreenPosition({left ? gap : screen.x - gap, ClearOfOlder(*arrowGUI, left, size.y, level)});
-    arrowMetersText->SetText(fmt::format("{} {}", meters, Localization::GetCommonString("metres")));
+    arrowMetersText->SetText(Metres(meters));
 }
 
 void RocketmanArrow::Pulse(float seconds) const {

@@ -63,6 +63,7 @@ TEST(Wave, CountsDownAtAnEdgeAndThenWalksInThere) {
     wave->Activate();
     play.run(0.9);
     EXPECT_EQ(wave->Meters(), 40);
+    EXPECT_EQ(wave->Caption(), "40 m.");
     play.run(3.9);
     EXPECT_EQ(wave->CurrentState(), Spawner::State::Arrow);
     play.run(0.2);

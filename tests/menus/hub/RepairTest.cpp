@@ -51,9 +51,9 @@ TEST_P(Repair, BuysAllThatIsMissingOrAllThatTheMoneyPaysFor) {
         const char* moneyLeft;
     };
     for (const Case& expected : {
-             Case{"2500", "Repair the tower for<color #FFF9A7> $1,200</color>?", "1000/1000", "1,300"},
-             Case{"500", "Repair the tower by 250 life for<color #FFF9A7> $500</color>?", "650/1000", "0"},
-             Case{"2", "Repair the tower by 1 life for<color #FFF9A7> $2</color>?", "401/1000", "0"},
+             Case{"2500", "Repair the tower for<color #FFF9A7> $1,200</color> ?", "1000/1000", "1,300"},
+             Case{"500", "Repair the tower  250 life for<color #FFF9A7> $500</color> ?", "650/1000", "0"},
+             Case{"2", "Repair the tower  1 life for<color #FFF9A7> $2</color> ?", "401/1000", "0"},
          }) {
         openWithDamage(play, expected.money);
         tap(play, "HubCanvas/RepairButton");
@@ -78,7 +78,7 @@ TEST_P(Repair, OnlyAPurchaseCostsAndSounds) {
 
     Prefs::SetFloat("playerScore", 0);  // Gone since the buttons were last checked.
     tap(play, "HubCanvas/RestoreButton");
-    EXPECT_EQ(textOf("YesNoCanvas/NoButton"), "OK");
+    EXPECT_EQ(textOf("YesNoCanvas/NoButton"), "Ok");
     play.run(0.3);
     tap(play, "YesNoCanvas/NoButton");
     EXPECT_FALSE(isSounding(panel().energy.boughtClip));

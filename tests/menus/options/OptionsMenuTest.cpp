@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicRK.h"
 #include "core/audio/SoundRK.h"
+#include "engine/canvas/Label.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "menus/BothDevices.h"
@@ -17,6 +18,10 @@ using namespace harness;
 
 bool showsOn(const std::string& group) {
     return isShowing("OptionsCanvas/" + group + "/On");
+}
+
+engine::Color captionColour(const std::string& group) {
+    return findElement("OptionsCanvas/" + group + "/Button/Text")->get<engine::Label>()->color();
 }
 
 class OptionsScreen : public OnBothDevices {
@@ -47,8 +52,10 @@ TEST_P(OptionsScreen, EachChangeIsFlushedAndThereAtTheNextStartExceptTheTips) {
     open();
     for (const auto& [group, key, isOn] : options) {
         EXPECT_TRUE(isOn() && showsOn(group)) << group;
+        EXPECT_EQ(captionColour(group), engine::Color(178 / 255.0f, 255 / 255.0f, 246 / 255.0f, 1)) << group;
         flip(group);
         EXPECT_FALSE(isOn() || showsOn(group)) << group;
+        EXPECT_EQ(captionColour(group), engine::Color(36 / 255.0f, 94 / 255.0f, 189 / 255.0f, 1)) << group;
         EXPECT_EQ(flushedValue(*storage, key), "0");
     }
     flip("Tips");

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include "engine/canvas/ValueBar.h"
 #include "engine/platform/NumberText.h"
 #include "menus/BothDevices.h"
-#include "progression/results/MoneyText.h"
 #include "specials/Special.h"
 #include "specials/SpecialsLogic.h"
 #include "support/Battle.h"
@@ -18,8 +19,11 @@ using namespace arkon;
 using namespace harness;
 using Tab = UpgradeMenuRK::Type;
 
+/// For a whole price, which every screen shows alike.
 std::string priceOf(std::string_view id) {
-    return "$" + arkon::WithThousands(upgrade(id).price);
+    const float price = upgrade(id).price;
+    EXPECT_EQ(price, std::trunc(price));
+    return fmt::format("${}", price);
 }
 
 bool canPress(std::string_view path) {
@@ -104,6 +108,24 @@ TEST_P(UpgradeScreen, AResearchIsSeenToRunAndEndsWhileTheGameIsClosed) {
     EXPECT_EQ(textOf(reachSpecialCell(play, SpecialsLogic::Freeze) + "/Level"), "1/5");
 }
 
+TEST_P(UpgradeScreen, PricesAreExactButWholeInThePhonesGridAndTheTabletsPanel) {
+    setMoney(100000);
+    upgrade("upgradeAirStrike").price = 1234.5f;
+    openUpgradeScreen(play, Tab::Active);
+    const std::string cell = reachSpecialCell(play, SpecialsLogic::AirStrike);
+    EXPECT_EQ(textOf(cell + "/PriceLabel"), isPhone() ? "$1234" : "$1234.5");
+    tap(play, cell + "/Button");
+    play.run(0.5);
+    EXPECT_EQ(textOf("SpecialInfo/Button"), isPhone() ? "$1234.5" : "$1234");
+    tap(play, "SpecialInfo/CloseButton");
+    play.run(0.5);
+    leaveUpgradeScreen(play);
+
+    upgrade("upgradeLightning").price = 1234.5f;
+    openUpgradeScreen(play, Tab::Passive);
+    EXPECT_EQ(textOf("UpgradePower/Button"), "$1234.5");
+}
+
 TEST_P(UpgradeScreen, SpecialsLockByTheAbsoluteLevelAndARefusalIsSilent) {
     setMoney(100000);
     openUpgradeScreen(play, Tab::Active);
@@ -113,7 +135,7 @@ TEST_P(UpgradeScreen, SpecialsLockByTheAbsoluteLevelAndARefusalIsSilent) {
     play.tap(centerOf(cell + "/ButtonUpgrade"));
     UpgradeMenuRK::instance->ResearchSpecial(SpecialsLogic::ToxicBomb);
     EXPECT_FALSE(hearsPurchase());
-    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "100,000");
+    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "100000");
 
     tap(play, cell + "/Button");
     play.run(0.5);

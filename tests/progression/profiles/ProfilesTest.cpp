@@ -109,8 +109,11 @@ TEST_P(Profiles, ANameMustBeNewAndSaySomething) {
     press("HubCanvas/ProfileGroup");
     enterName("NewButton", "  ");
     EXPECT_TRUE(isShowing("YesNoCanvas/InputField"));
+    EXPECT_EQ(textOf("YesNoCanvas/YesButton"), "OK");
+    EXPECT_EQ(textOf("YesNoCanvas/NoButton"), "No");
     enterName(nullptr, "Player");
     EXPECT_EQ(Prefs::Count(), 1);
+    EXPECT_EQ(textOf("YesNoCanvas/YesButton"), "Ok");
     press("YesNoCanvas/YesButton");
     press("ProfilesCanvas/BackButton");
     EXPECT_TRUE(isShowing("HubCanvas/NextButton"));

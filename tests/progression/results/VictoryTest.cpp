@@ -129,6 +129,10 @@ TEST_P(Victory, BonusesGrowWithTheAbsoluteLevelAndCombosCloseUp) {
     EXPECT_THAT(textOf("AwardsGroup/FlawlessVictory/Money"), HasSubstr("$0<"));
     EXPECT_TRUE(isShowing("AwardsGroup/Combo5x"));
     EXPECT_FALSE(isShowing("AwardsGroup/Combo2x"));
+    const int per = engine::toInt(Level::GetComboScore(ComboStreakAchivements::MULTIKILL));
+    EXPECT_EQ(textOf("AwardsGroup/Combo5x/TextLabel"),
+              fmt::format("x 2 x <color=#F4E386FF>${}</color> = <color=#F4E386FF>${}</color>", per, 2 * per));
+    EXPECT_EQ(textOf("VictoryCanvas/AddMoneyLabel"), "<color=#F4E386FF>+$1250</color>");
 }
 
 TEST_P(Victory, IsBankedOnceWhateverEndsTheScreenButNotByAReplay) {

@@ -3,12 +3,16 @@
 
 #include "battle/tower/ArkonScript.h"
 #include "core/audio/MusicRK.h"
+#include "core/localization/Localization.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Label.h"
 #include "menus/BothDevices.h"
+#include "menus/hub/RewardSlots.h"
 #include "progression/energy/UranusEnergy.h"
 #include "progression/profiles/ProfileLogic.h"
 #include "progression/results/ScoreMenuRK.h"
 #include "progression/rewards/AdsManagerRK.h"
+#include "progression/rewards/TimedLock.h"
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
@@ -18,7 +22,6 @@ namespace {
 
 using namespace harness;
 using namespace std::chrono_literals;
-using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr const char* kGift = "ButtonDailyBonus";
@@ -38,8 +41,8 @@ struct HubLock {
 
 const std::array kHubLocks{
     HubLock{kGift, "DailyBonusGroup/TimeText", "DailyBonusLocked", "EndDailyBonusTime", 12h, "11h 59m "},
-    HubLock{kMoney, "AdsRewardMoneyGroup/TimeText", "AdsMoneySlotLocked", "EndAdsMoneyTime", 5min, "4 min "},
-    HubLock{kRepair, "AdsRewardRepairGroup/TimeText", "RestoreBonusLocked", "EndRestoreBonusTime", 10min, "9 min "},
+    HubLock{kMoney, "AdsRewardMoneyGroup/TimeText", "AdsMoneySlotLocked", "EndAdsMoneyTime", 5min, "4 Minutes "},
+    HubLock{kRepair, "AdsRewardRepairGroup/TimeText", "RestoreBonusLocked", "EndRestoreBonusTime", 10min, "9 Minutes "},
 };
 
 /// With a tower that needs repair, and the money that keeps that offer in sight.
@@ -107,6 +110,22 @@ TEST_P(Rewards, TheGiftIsSavedBeforeItsPanelAndPaidOnce) {
     EXPECT_EQ(Prefs::GetFloat("playerScore"), 1060.5f);
 }
 
+TEST_P(Rewards, WithoutItsFlagTheGiftLooksAsTheHubWasBuilt) {
+    openHub(play, {{"DailyBonusLocked", "0"}});
+    const RewardSlots::Slot& gift = RewardSlots::instance->daily;
+    EXPECT_NE(gift.caption->color(), gift.sceneColor) << "an offered gift has a colour of its own";
+    press(kGift);
+    press("AwardPanelGroup/Button", 1.5);
+    EXPECT_FALSE(isOffered(kGift));
+
+    Prefs::DeleteKey("DailyBonusLocked");  // As a profile made since the start has it.
+    RewardSlots::instance->RefreshDailySlot();
+    EXPECT_TRUE(isOffered(kGift));
+    EXPECT_EQ(gift.caption->color(), gift.sceneColor);
+    play.run(0.5);
+    EXPECT_EQ(gift.button->object().localScale(), glm::vec3(1)) << "no pulse";
+}
+
 TEST_P(Rewards, TheMoneyOffersComeInTurn) {
     openHub(play, {{"playerLevel", "5"}});
     EXPECT_EQ(textOf("AdsRewardMoneyGroup/Text2"), "+$500") << "450 rounds up";
@@ -117,6 +136,9 @@ TEST_P(Rewards, TheMoneyOffersComeInTurn) {
     EXPECT_EQ(flushed("playerScore"), "1700");
     EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "1,700");
     EXPECT_EQ(AdsManagerRK::RoundTo(1249), 1200);
+
+    openHub(play, {{"playerLevel", "40"}});
+    EXPECT_EQ(textOf("AdsRewardMoneyGroup/Text3"), "+$1200") << "in plain digits";
 }
 
 TEST_P(Rewards, RepairAndBattleEnergyComeWithTheOkAndOnlyOnce) {
@@ -124,6 +146,7 @@ TEST_P(Rewards, RepairAndBattleEnergyComeWithTheOkAndOnlyOnce) {
     ArkonScript& tower = *ArkonScript::instance;
     tap(play, kRepair);
     awaitPanel();
+    EXPECT_EQ(textOf("AwardPanelGroup/TextInfo"), "<color=#AEFFAA>Repair and Restore</color>");
     EXPECT_LT(tower.life, tower.lifeMax);
     const glm::vec2 ok = centerOf("AwardPanelGroup/Button");
     play.tap(ok);
@@ -139,7 +162,7 @@ TEST_P(Rewards, RepairAndBattleEnergyComeWithTheOkAndOnlyOnce) {
     openHub(play, {{"PlayerUranusEnergy", "0"},
                    {"PlayerUranusEnergyStartRestoreUranusTime", engine::formatDateTime(engine::now())}});
     EXPECT_FALSE(isOffered("HubCanvas/NextButton"));
-    EXPECT_THAT(collect(kRefill), HasSubstr("+100 Uranium"));
+    EXPECT_EQ(collect(kRefill), "<color=#AEFFAA> +100 Uranus </color>");
     EXPECT_EQ(UranusEnergy::instance->uranusEnergy, 100);
     EXPECT_TRUE(isOffered("HubCanvas/NextButton"));
     EXPECT_FALSE(isOffered(kRefill));
@@ -177,7 +200,7 @@ TEST_P(Rewards, EachLockCountsDownAcrossARestartAndEndsOpenOrClosed) {
         EXPECT_FALSE(isOffered(lock.button));
         EXPECT_THAT(textOf(lock.time), StartsWith(lock.atFirst));
         pass(lock.length - 40s);
-        EXPECT_THAT(textOf(lock.time), testing::MatchesRegex("[23][0-9] s"));
+        EXPECT_THAT(textOf(lock.time), testing::MatchesRegex("[23][0-9] Seconds"));
         EXPECT_TRUE(isShowing(lock.time));
         pass(40s);
         EXPECT_FALSE(isShowing(lock.time));
@@ -278,12 +301,36 @@ TEST_P(Rewards, DoubleMoneyIsPaidOnceThoughTheVictoryIsBankedDuringTheVideo) {
     play.boot();
     win();
     EXPECT_FALSE(isOffered(kDouble));
-    EXPECT_THAT(textOf("Ads2xGroup/TimeText"), StartsWith("9 min "));
+    EXPECT_THAT(textOf("Ads2xGroup/TimeText"), StartsWith("9 Minutes "));
     pass(10min);
     EXPECT_FALSE(isShowing("Ads2xGroup/TimeText"));
     collect(kDouble);
     press("VictoryCanvas/NextButton");
     EXPECT_EQ(std::stof(flushed("playerScore")), 4 * earned);
+}
+
+TEST_P(Rewards, ACountdownNamesItsUnitsInTheFormThatGoesWithTheNumber) {
+    const struct {
+        Localization::Languages language;
+        int count;
+        const char* unit;
+        const char* text;
+    } cases[] = {
+        {Localization::Languages::English, 1, "seconds", "1 Seconds"},
+        {Localization::Languages::English, 12, "hours", "12 Hours"},
+        {Localization::Languages::Russian, 1, "hours", "1 час"},
+        {Localization::Languages::Russian, 21, "seconds", "21 секунда"},
+        {Localization::Languages::Russian, 3, "minutes", "3 минуты"},
+        {Localization::Languages::Russian, 44, "seconds", "44 секунды"},
+        {Localization::Languages::Russian, 0, "seconds", "0 секунд"},
+        {Localization::Languages::Russian, 12, "minutes", "12 минут"},
+        {Localization::Languages::Russian, 111, "minutes", "111 минут"},
+        {Localization::Languages::Russian, 5, "hours", "5 часов"},
+    };
+    for (const auto& form : cases) {
+        Localization::SetLanguage(form.language);
+        EXPECT_EQ(TimedLock::Counted(form.count, form.unit), form.text);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 #include "gui/quads/GUIPlaneController.h"
+#include "gui/quads/Text3D.h"
 #include "progression/profiles/ProfileLogic.h"
 #include "progression/upgrades/UpgradeLogic.h"
 #include "specials/Special.h"
@@ -55,6 +58,9 @@ TEST_F(Research, IsPaidOnceAndEndsOnTimeEvenInAPausedBattle) {
     play.runUntil([] { return !upgrade(kFreeze).IsResearching(); });
     EXPECT_NEAR(engine::realTime() - started, seconds, 1.1);
     EXPECT_EQ(Prefs::GetInt(kFreeze), 3);
+    EXPECT_TRUE(std::ranges::any_of(engine::sceneRoot().getAllInTree<Text3D>(), [](const auto& text) {
+        return text->Text() == "Freeze's completed ";
+    })) << "a line of a text mesh ends in a blank";
 }
 
 TEST_F(Research, NewSpecialsTakeFreeHotSlotsAndKeepThem) {

@@ -34,10 +34,10 @@ TEST_F(Aiming, TapsPlaceMarksUpToTheLimitAndTakeThemBack) {
 
     placeMarks(play, {{0, 300}, {0, 200}, {0, -50}, {0, -150}});
     EXPECT_EQ(marksShown(), 3);
-    EXPECT_TRUE(textOf("AimingCanvas/InfoText").ends_with("left: 0"));
+    EXPECT_EQ(textOf("AimingCanvas/InfoText"), "Tap to aim. Marks left : 0");
 
     placeMarks(play, {{5, 205}});
-    EXPECT_TRUE(textOf("AimingCanvas/InfoText").ends_with("left: 1"));
+    EXPECT_EQ(textOf("AimingCanvas/InfoText"), "Tap to aim. Marks left : 1");
     EXPECT_TRUE(canGo());
     placeMarks(play, {{0, 300}, {0, -50}});
     EXPECT_FALSE(canGo());

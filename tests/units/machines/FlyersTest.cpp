@@ -39,7 +39,7 @@ protected:
     /// The distance under a rocket man's arrow.
     static engine::Ref<Text3D> meters() {
         for (const auto& text : all<Text3D>()) {
-            if (text->Text().ends_with(" m") && text->object().parent()) return text;
+            if (text->Text().ends_with("m") && text->object().parent()) return text;
         }
         return {};
     }
@@ -53,7 +53,7 @@ TEST_F(Flyers, AnArrowOnHisSideCountsDownToTheRocketMan) {
         const Unit man = putUnit(kRocketman, {field.xMax, left ? field.zMax : field.zMin});
         play.run(1.05);
         ASSERT_TRUE(meters());
-        EXPECT_EQ(meters()->Text(), "19 m");
+        EXPECT_EQ(meters()->Text(), "19m");
         const auto arrow = meters()->object().getInParents<GUIPlaneController>();
         EXPECT_EQ(arrow->ScreenPosition().x < static_cast<float>(engine::device().size().x) / 2, left);
 
@@ -76,7 +76,7 @@ TEST_F(Flyers, TheArrowsOfMenWhoComeTogetherStayClearOfEachOther) {
 
     std::vector<engine::Ref<GUIPlaneController>> left, right;
     for (const auto& text : all<Text3D>()) {
-        if (!text->Text().ends_with(" m") || !text->object().parent()) continue;
+        if (!text->Text().ends_with("m") || !text->object().parent()) continue;
         const auto arrow = text->object().getInParents<GUIPlaneController>();
         const bool onLeft = arrow->ScreenPosition().x < static_cast<float>(engine::device().size().x) / 2;
         (onLeft ? left : right).push_back(arrow);
