@@ -1,5 +1,7 @@
 #include "battle/effects/CommonResources.h"
 
+#include <string>
+
 #include "core/Layers.h"
 #include "core/audio/SoundRK.h"
 #include "core/device/TextureSelector.h"
@@ -14,10 +16,13 @@
 namespace arkon {
 
 void CommonResources::setSettings(const std::string& /*name*/) {
-    const bool unitsMeetRemains = XMLTest::GetInt("aiTech", "Physics") == 1;
+    const int physics = XMLTest::GetInt("aiTech", "Physics");
+    const bool unitsMeetRemains = physics == 1;
+    // The masks take the rag dolls' bit from the setting's first digit; only 1 also lets the two touch.
+    const bool masksHoldRemains = std::to_string(physics).front() == '1';
     constexpr engine::LayerMask kRemains = engine::maskOf(layers::kRemains);
     for (engine::LayerMask* mask : {&vandalLayerCheck, &pillboxWorkers}) {
-        *mask = unitsMeetRemains ? *mask | kRemains : *mask & ~kRemains;
+        *mask = masksHoldRemains ? *mask | kRemains : *mask & ~kRemains;
     }
     engine::setLayersMeet(layers::kUnits, layers::kRemains, unitsMeetRemains);
 

@@ -65,7 +65,7 @@ public:
     std::shared_ptr<engine::Material> iceMaterial;  ///< The coat of a frozen unit.
     float DoDamageDelay = 0;                        ///< Seconds from a machine's explosion to its blast.
     /// What units steer round. Empty: the wall and the tower are what they walk to, and no other scenery stands on
-    /// the field. With "Physics" 1 it takes the rag dolls' layer.
+    /// the field. With "Physics" 1, or any value that starts with 1, it takes the rag dolls' layer.
     engine::LayerMask vandalLayerCheck = 0;
     engine::LayerMask pillboxWorkers = 0;
     std::vector<AudioClip> effectsAudioClips;  ///< By EffectSound.

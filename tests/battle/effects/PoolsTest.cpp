@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "battle/Range.h"
@@ -6,6 +10,10 @@
 #include "core/audio/SoundRK.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "support/Battle.h"
+#include "support/TemporaryFolder.h"
+#include "units/base/MyRunOver.h"
 
 namespace arkon {
 namespace {
@@ -64,6 +72,42 @@ TEST(CommonResources, TheCollisionSwitchSetsOneLayerOfAnyMask) {
     shared.setSettings(shared.SettingsName());
     EXPECT_EQ(shared.vandalLayerCheck, 1U);
     EXPECT_FALSE(engine::layersMeet(layers::kUnits, layers::kRemains));
+}
+
+TEST(CommonResources, UnitsSteerRoundRemainsWhenTheSwitchStartsWithOneAndTouchThemOnlyAtOne) {
+    namespace fs = std::filesystem;
+    const fs::path baked = [] {
+        const harness::Harness play;
+        return engine::resources().file("balanceSettings", ".xml").parent_path();
+    }();
+    std::ifstream shippedBalance(baked / "balanceSettings.xml");
+    const std::string balance{std::istreambuf_iterator<char>(shippedBalance), {}};
+    const std::string shipped = R"(Physics="0")";
+    const std::size_t at = balance.find(shipped);
+    ASSERT_NE(at, std::string::npos);
+
+    struct Case {
+        std::string physics;
+        bool steersRound;
+        bool touches;
+    };
+    for (const auto& [physics, steersRound, touches] :
+         {Case{"0", false, false}, {"1", true, true}, {"10", true, false}}) {
+        const harness::TemporaryFolder folder;
+        for (const auto& entry : fs::directory_iterator(baked)) {
+            if (entry.path().filename() != "balanceSettings.xml") {
+                fs::create_symlink(entry, folder.path() / entry.path().filename());
+            }
+        }
+        folder.write("balanceSettings.xml",
+                     std::string(balance).replace(at, shipped.size(), R"(Physics=")" + physics + '"'));
+        harness::Harness play(harness::game({.resourceFolder = folder.path()}));
+        harness::startBattle(play, {.quiet = true});
+        const harness::Unit soldier = harness::putUnit(harness::kSoldier, {0, 300});
+        play.step();
+        EXPECT_EQ((soldier->aiScript->layerCheck & engine::maskOf(layers::kRemains)) != 0, steersRound) << physics;
+        EXPECT_EQ(engine::layersMeet(layers::kUnits, layers::kRemains), touches) << physics;
+    }
 }
 
 }  // namespace
