@@ -10,8 +10,8 @@
 
 namespace autoplay {
 
-/// Watches the game from the inside, as no player can: keeps the record of each battle, and throws Failure at a
-/// value that can't be or a battle that doesn't end.
+/// Watches the game from the inside, for the run and not for the players, who learn nothing from it: keeps the record
+/// of each battle, and throws Failure at a value that can't be or a battle that doesn't end.
 class Referee {
 public:
     explicit Referee(BattleListener listener) : onBattle(std::move(listener)) {}

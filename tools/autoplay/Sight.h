@@ -4,7 +4,8 @@
 
 #include "engine/scene/SceneObject.h"
 
-// What the screen shows. Points are screen pixels from the bottom-left corner.
+// What the players know of the game, read from its objects in place of what a person would see on the screen. Points
+// are screen pixels from the bottom-left corner.
 namespace autoplay {
 
 struct SeenEnemy {
