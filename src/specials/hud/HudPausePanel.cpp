@@ -85,7 +85,7 @@ void LevelUIController::UpdateSpecialsData() {
     for (int i = 0; i < SpecialsLogic::kSpecials; ++i) {
         const Special& special = SpecialsLogic::At(i);
         const SpecialTile tile(PadCell(i));
-        tile.Show(special, special.SavedLevel() > 0 ? fmt::format("{}{}", levelShortStr, special.SavedLevel()) : "");
+        tile.Show(special, special.SavedLevel() > 0 ? fmt::format("{} {}", levelShortStr, special.SavedLevel()) : "");
         tile.button->interactable = tile.IsUncovered();
         tile.PopIn(i);
     }

@@ -91,7 +91,8 @@ TEST_P(PausePanelTest, ShowsEachSpecialAsItIsAndUsesOnlyAReadyOne) {
     cooling.time = cooling.coolDown * 0.305f;
     openPausePanel(play);
 
-    EXPECT_EQ(textOf(tileOf(AirStrike) + "/Level"), "Lv.3");
+    // The phone's grid joins the short word to the number; the tablet's pad spaces them.
+    EXPECT_EQ(textOf(tileOf(AirStrike) + "/Level"), GetParam() ? "Lv.3" : "Lv. 3");
     EXPECT_FALSE(isShowing(tileOf(AirStrike) + "/AccessLabel"));
     EXPECT_EQ(coverOf(AirStrike), 70);
     EXPECT_FALSE(isShowing(tileOf(Freeze) + "/Level"));
