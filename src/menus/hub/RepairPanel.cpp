@@ -3,6 +3,7 @@
 #include "core/audio/SoundRK.h"
 #include "core/localization/Localization.h"
 #include "core/settings/XMLTest.h"
+#include "core/timing/UIAnimation.h"
 #include "engine/Log.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kDisabledScale = 0.9f;
 constexpr float kSpringSeconds = 0.7f;
+constexpr float kRestoreCaptionsDelay = 0.25f;  ///< Seconds after a refuel question is answered No.
 
 RepairPanel::Prices ReadPriceSet(const std::string& section, std::string_view suffix) {
     const auto read = [&](std::string_view item) {
@@ -100,6 +102,7 @@ void RepairPanel::ArkonRepair(int /*idx*/) {
     Offer(arkonLife, life);
     const bool allowed = PopoutZennarScoreRK::instance->resultSc == BuyResult::AllowToBuy;
     engine::logInfo("ArkonRepair called, {}AllowToBuy!", allowed ? "" : "NOT ");
+    if (!allowed) YesNoWindow::instance->SetNoText(Localization::GetCommonString("ok"));
 }
 
 void RepairPanel::ArkonRefuel(int /*idx*/) {
@@ -107,6 +110,10 @@ void RepairPanel::ArkonRefuel(int /*idx*/) {
     Offer(arkonEnergy, energy);
     if (PopoutZennarScoreRK::instance->resultSc != BuyResult::AllowToBuy)
         YesNoWindow::instance->SetNoText(Localization::GetString("TransitionMenu", "ok"));
+    TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
+    YesNoWindow::instance->No.subscribe(hub, [&hub](int /*idx*/) {
+        UIAnimation::DoCall(hub, [] { YesNoWindow::instance->RestoreDefaultTexts(); }, kRestoreCaptionsDelay);
+    });
 }
 
 void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {

@@ -30,8 +30,7 @@ void PopoutZennarScoreRK::Create() {
         ActivateButtons();
     } else if (!affordable) {
         window.Create({*this, &PopoutZennarScoreRK::Dismiss}, notEnoughMoney);
-        window.ShowMessage();
-        window.SetNoText(Localization::GetCommonString("ok"));
+        window.ShowMessage();  // The No button keeps its caption; a caller that wants another sets it.
     } else {
         window.Create({*this, &PopoutZennarScoreRK::Confirm}, {}, Question());
         window.ShowMessage();

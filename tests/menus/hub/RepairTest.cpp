@@ -84,6 +84,13 @@ TEST_P(Repair, OnlyAPurchaseCostsAndSounds) {
     EXPECT_FALSE(isSounding(panel().energy.boughtClip));
     EXPECT_FALSE(panel().OffersAnything());
     play.run(1.1);
+    EXPECT_EQ(textOf("YesNoCanvas/NoButton"), "No") << "the refuel refusal gives the window its own caption back";
+
+    openWithDamage(play, "100");
+    Prefs::SetFloat("playerScore", 0);
+    tap(play, "HubCanvas/RepairButton");
+    EXPECT_EQ(textOf("YesNoCanvas/NoButton"), "OK");
+    answer(play, "YesNoCanvas/NoButton");
 
     openWithDamage(play, "100");
     tap(play, "HubCanvas/RestoreButton");

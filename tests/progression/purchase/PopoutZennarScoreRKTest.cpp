@@ -65,6 +65,7 @@ TEST_F(PricePopup, EveryRefusalShowsTheMessage) {
         EXPECT_EQ(PopoutZennarScoreRK::instance->resultSc, refusal);
         EXPECT_EQ(harness::textOf("YesNoCanvas/TextLabel"), YesNoWindow::instance->notEnoughMoney);
         EXPECT_FALSE(harness::isShowing("YesNoCanvas/YesButton"));
+        EXPECT_EQ(harness::textOf("YesNoCanvas/NoButton/Text"), "No") << "the button keeps the caption it had";
         answer("YesNoCanvas/NoButton");
     }
     EXPECT_EQ(lamp->story, "back back ");
