@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +8,8 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
+
+#include "kit/units/UnitNames.h"
 
 namespace {
 
@@ -197,18 +198,9 @@ TEST(BakedModels, AreValidGltfWithOutwardFacesAndClosedLoops) {
     EXPECT_GT(models, 0);
 }
 
-/// The icon of a unit model, by the name that the game gives the unit where it differs from the model's.
+/// The icon of a unit model, by the name that the game gives the unit.
 fs::path iconOf(const std::string& model) {
-    static const std::map<std::string, std::string, std::less<>> kGameNames{
-        {"BarrelCarrier", "stickBochka"}, {"Drone", "stickReaper"},
-        {"Flamer", "stickFire"},          {"Grenadier", "stickGrenade"},
-        {"Gunner", "stickRifle"},         {"Kamikaze", "stickKam"},
-        {"Missiler", "stickMissile"},     {"RocketCart", "stickRocketLauncher"},
-        {"Rocketman", "rocketStick"},     {"Soldier", "stickVandal"},
-        {"Swordsman", "stickJedai"},      {"Tank", "stickTankToy"}};
-    const auto name = kGameNames.find(model);
-    return resourceFolder() / "NewMenuFinal/Textures/NewStatsMenu/new/UnitsIcon" /
-           ((name == kGameNames.end() ? model : name->second) + ".png");
+    return resourceFolder() / kUnitIconFolder / (std::string(gameUnitName(model)) + ".png");
 }
 
 TEST(BakedModels, EveryUnitHasAnIcon) {

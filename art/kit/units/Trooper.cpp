@@ -1,8 +1,8 @@
 #include "kit/units/Trooper.h"
 
-#include <map>
-
 #include <fmt/format.h>
+
+#include "kit/units/UnitNames.h"
 
 namespace art::model {
 namespace {
@@ -88,15 +88,7 @@ void saveUnit(const Oven& oven, std::string_view name, const Model& model, const
 }
 
 std::string iconPath(std::string_view model) {
-    static const std::map<std::string_view, std::string_view> kGameNames{
-        {"BarrelCarrier", "stickBochka"}, {"Drone", "stickReaper"},
-        {"Flamer", "stickFire"},          {"Grenadier", "stickGrenade"},
-        {"Gunner", "stickRifle"},         {"Kamikaze", "stickKam"},
-        {"Missiler", "stickMissile"},     {"RocketCart", "stickRocketLauncher"},
-        {"Rocketman", "rocketStick"},     {"Soldier", "stickVandal"},
-        {"Swordsman", "stickJedai"},      {"Tank", "stickTankToy"}};
-    return fmt::format("NewMenuFinal/Textures/NewStatsMenu/new/UnitsIcon/{}",
-                       kGameNames.contains(model) ? kGameNames.at(model) : model);
+    return fmt::format("{}/{}", kUnitIconFolder, gameUnitName(model));
 }
 
 }  // namespace art::model
