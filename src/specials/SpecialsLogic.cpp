@@ -59,7 +59,6 @@ void SpecialsLogic::SaveProgressConsumableSpecials() {
 }
 
 void SpecialsLogic::DoLocalize() {
-    if (instance->earthquakeObject) instance->earthquakeObject->destroy();
     instance->earthquakeObject = engine::instantiate(At(EarthQuake).object());
     instance->ForEach(&Special::DoLocalize);
 }
