@@ -117,7 +117,10 @@ TEST_F(SpecialTest, OnlyASpecialWithoutAHotButtonAnnouncesThatItIsReady) {
 
     freeze.Reset();
     SpecialsLogic::instance->hotsSpecials[0].Clear();
-    const auto notices = useAndWait();
+    openPausePanel(play);  // A special with no hot button is used from the panel, which names the specials.
+    chooseInPanel(play, Freeze);
+    play.runUntil([&] { return freeze.activeSpecial; }, 300);
+    const auto notices = MessagePlaneMain::instance->messages;
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0]->Info(), Localization::GetString("Upgrades", "upgradeFreezeName") + " ready");
 }
