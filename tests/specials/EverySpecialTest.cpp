@@ -166,6 +166,7 @@ protected:
     void expectACleanNextBattle() {
         awaitHub(play);
         expectNoneRunning();
+        const bool owned = tested().bought;  // As the battle left it: the last charge spent, it is not.
         startBattle(play, {.quiet = true});
 
         expectNoneRunning();
@@ -182,7 +183,7 @@ protected:
             }
         }
         EXPECT_EQ(whyUntouchable("HotSpecial0/Button"), "");
-        EXPECT_EQ(SpecialsLogic::IsSpecialInHots(tested()) == 0, tested().Check()) << "what is owned keeps its button";
+        EXPECT_EQ(SpecialsLogic::IsSpecialInHots(tested()) == 0, owned) << "what was owned at the end keeps its button";
         for (const AudioClip& clip : tested().audioClips) {
             EXPECT_FALSE(clip->name().ends_with("Loop") && engine::sceneRoot().findChild(clip->name())) << clip->name();
         }

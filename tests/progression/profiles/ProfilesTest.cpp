@@ -59,7 +59,9 @@ TEST_P(Profiles, FiveAreCreatedRenamedSwitchedAndDeletedWithoutAValueStraying) {
     for (const char* name : {"Ann", "Bob", "<size=9>C", "Di Di"}) {
         enterName("NewButton", name);
         EXPECT_EQ(Prefs::GetString("playerName"), name);
-        EXPECT_EQ(Level::instance->difficulty, Level::Difficulty::NORMAL);
+        EXPECT_EQ(Prefs::GetString("difficulty"), "2") << "as the profile that was played";
+        EXPECT_EQ(Prefs::GetString("playerLevel"), "1");
+        EXPECT_EQ(Level::instance->difficulty, Level::Difficulty::HARD);
         EXPECT_EQ(Prefs::GetInt("beginPlay"), 1);
         Prefs::SetInt("playerScore", Prefs::Num() * 11);
         Prefs::SetString(std::string("only") + name, "mine");

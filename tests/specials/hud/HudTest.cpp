@@ -139,7 +139,7 @@ TEST_F(HudTest, APauseHidesTheIntroAndHoldsItWhereItWas) {
     play.run(5);
     EXPECT_FALSE(showsNumber());
 
-    tap(play, "ResumeButton");
+    tap(play, "TopBar/PauseButton");
     EXPECT_TRUE(showsNumber());
     EXPECT_FALSE(isShowing("StartTextAnimated"));
     play.run(0.5);
