@@ -163,10 +163,12 @@ protected:
         }
     }
 
-    void expectACleanNextBattle() {
+    void expectACleanNextBattle(bool researchedAgain = false) {
         awaitHub(play);
         expectNoneRunning();
-        const bool owned = tested().bought;  // As the battle left it: the last charge spent, it is not.
+        // As the battle left it: with its last charge spent it is not, unless researched again since, which gives it
+        // a free slot at once though it can be used only from the next battle.
+        const bool owned = tested().bought || researchedAgain;
         startBattle(play, {.quiet = true});
 
         expectNoneRunning();
@@ -271,8 +273,9 @@ TEST_P(EverySpecial, EndsWithAVictory) {
     tap(play, "VictoryCanvas/NextButton");
     awaitHub(play);
     EXPECT_EQ(tested().Check(), index() != AtomicBomb) << "only the atomic bomb has to be bought again";
-    if (!tested().Check()) research();
-    expectACleanNextBattle();
+    const bool spent = !tested().Check();
+    if (spent) research();
+    expectACleanNextBattle(spent);
     EXPECT_TRUE(tested().CanBeUsed());
 }
 
