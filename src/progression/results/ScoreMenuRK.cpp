@@ -43,8 +43,8 @@ void ScoreMenuRK::Create(bool win, bool isReplay) {
     result = win;
     if (!win && MusicRK::Enable()) {
         MusicRK::StopAllMusic();
-        // There is no piece for a defeat: the calm theme rises, and plays on into the hub.
-        if (const auto music = MusicRK::PlayMusic("mainTheme", 0)) music->SetToOn(3, 0.6f);
+        musicSource = MusicRK::PlayMusic("defeatBoss", 0);
+        if (musicSource) musicSource->SetToOn(3, 0.6f);
     }
     Create();
 }
