@@ -57,6 +57,7 @@ void ScoreMenuRK::Create() {
     if (result) {
         ShowEarnings();
         ShowOffer();
+        AdsManagerRK::instance->currentCanvas = victoryCanvas;
         arkon::SetText(*uranusGroup, "Text", fmt::format("+{}", UranusEnergy::instance->AddUranusEnergy()));
     }
     saveProgress = false;
@@ -124,7 +125,6 @@ void ScoreMenuRK::ShowOffer() {
     if (!ads2xMoneyWork) return;
     arkon::SetText(*ads2xGroup, "Text", fmt::format("+${} x 2", engine::toInt(earnedMoneyForLevel)));
     AdsVictoryReward::instance->CheckEndTime();
-    AdsManagerRK::instance->currentCanvas = victoryCanvas;
 }
 
 void ScoreMenuRK::On2xMoneyHandler() {
