@@ -151,11 +151,12 @@ protected:
         tower().CheckDeath();
     }
 
-    static void expectNoneRunning() {
+    /// The battle doesn't count a quake as running, so only a clear of the field ends it.
+    static void expectNoneRunning(bool quakeRunsOn = false) {
         EXPECT_EQ(engine::timeScale(), 1);
         EXPECT_FALSE(GUIMain::IsPause() || isAiming());
-        EXPECT_FALSE(Level::instance->ChangeLightSpecialIsWork() || SpecialShield::shieldOn ||
-                     SpecialEarthQuake::IsActive());
+        EXPECT_FALSE(Level::instance->ChangeLightSpecialIsWork() || SpecialShield::shieldOn);
+        EXPECT_EQ(SpecialEarthQuake::IsActive(), quakeRunsOn);
         EXPECT_FALSE(tower().specialWeaponActive);
         EXPECT_EQ(tower().lightningPreFab.id(), CommonResources::instance->lightning.id());
         for (const auto& timed : SpecialsLogic::instance->object().getAllInTree<SpecialContinious>()) {
@@ -266,7 +267,7 @@ TEST_P(EverySpecial, EndsWithAVictory) {
     play.step();
     Level::instance->ZeroMonsters();
     ASSERT_TRUE(Level::instance->IsWon());
-    expectNoneRunning();
+    expectNoneRunning(index() == EarthQuake);
 
     play.runUntil([] { return isShowing("VictoryCanvas/NextButton"); }, 20);
     play.run(1);

@@ -247,6 +247,18 @@ TEST_F(HudTest, AComboTextRisesFadesInItsSecondHalfAndGoes) {
     EXPECT_FALSE(combo);
 }
 
+TEST_F(HudTest, AComboTextAtTheEdgeOfTheScreenStaysOverItsKill) {
+    for (int kill = 0; kill < 2; ++kill) Level::instance->ComboMaker({0, 0, 480});
+    const auto combo = engine::sceneRoot().getInTree<ComboNew>();
+    ASSERT_TRUE(combo);
+    for (const float share : {0.1f, 0.4f}) {
+        play.run(combo->lifeTime * share);
+        const glm::vec3 text = combo->tm->object().position();
+        const glm::vec3 root = combo->object().position();
+        EXPECT_NEAR(glm::distance(text, root), 0, 0.01) << share;
+    }
+}
+
 TEST(FPSScriptTest, CountsRealFramesThroughSlowedTimeAndPauses) {
     Harness play({.frameRate = 32});
     auto& label = engine::createObject("Counter").add<engine::Label>();
