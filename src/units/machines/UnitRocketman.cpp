@@ -153,7 +153,7 @@ void UnitRocketman::Burst() {
 }
 
 void UnitRocketman::Froze(float /*time*/) {
-    if (IsDead() || IsFrozen()) return;
+    if (IsDead()) return;
     state = States::Freeze;
     aiScript->Stop();
     Untag();
