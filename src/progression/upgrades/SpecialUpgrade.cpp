@@ -9,7 +9,8 @@ namespace arkon {
 
 void SpecialUpgrade::DoWhenBuy() {
     Special& special = SpecialsLogic::At(indexSpecial);
-    // A first research can end in mid-battle, and its hot button has to work from then on.
+    // A first research owns the special at once: left unowned until the next battle, it would lose the slot it takes
+    // below at the next restore of the progress (after the battle, or at the boot's second restore).
     if (level == 1) special.Reset();
 
     auto& slots = SpecialsLogic::instance->hotsSpecials;

@@ -188,17 +188,13 @@ TEST_P(Victory, TheLastLevelOpensTheNextDifficultyAndHardRepeatsItsOwn) {
     EXPECT_EQ(flushed("playerScore"), "200");
 }
 
-TEST(Defeat, TheResultsFadeInTheCalmThemeInPlaceOfTheBattle) {
+TEST(Defeat, TheResultsAskForTheDefeatPieceWhichIsNoneOfTheFourTracks) {
     Harness play(game());
     startBattle(play, {.quiet = true});
     ScoreMenuRK::instance->Create(false, false);
     play.run(3.1);
-    std::vector<std::string> playing;
-    for (const auto& music : engine::findAllWithTag(tags::kMusic)) {
-        playing.push_back(music->name());
-        EXPECT_NEAR(music->get<AudioSourceRK>()->audioSource->volume(), 0.6f, 0.01f);
-    }
-    EXPECT_EQ(playing, std::vector<std::string>{"mainTheme"});
+    // The battle's music stops, and "defeatBoss" is not among the tracks, so nothing takes its place.
+    EXPECT_TRUE(engine::findAllWithTag(tags::kMusic).empty());
 }
 
 TEST(Achievements, CountOnlyInTheEditor) {
