@@ -85,7 +85,8 @@ public:
     // The Upgrades tab
     /// Buys the next level of the open table's entry, or has the price popup say that it can't.
     void Research(int idx);
-    void UpgradeFromInfo() { Research(currentIndexForItem); }
+    /// The details panel's button: buys or refuses its upgrade, then shows it again.
+    void UpgradeFromInfo();
     void ShowUpgradeDetails(int idx);
     void UpdateLabelsAndButtons();
 
@@ -129,15 +130,19 @@ private:
     /// By money and level alone; a lock doesn't show in it.
     static Offer OfferOf(const Upgrade& grade);
     /// The price as a decimal number, or `whole`: cut to an integer.
-    void DrawButton(PriceButton& button, Upgrade& grade, Offer offer, bool whole = false) const;
+    void DrawButton(PriceButton& button, const Upgrade& grade, Offer offer, bool whole = false) const;
+    /// The price, or the maximum's word.
+    std::string PriceText(const Upgrade& grade, Offer offer, bool whole) const;
     /// "2/5", hidden until the first level is bought.
     void DrawLevel(engine::SceneObject& card, const Upgrade& grade, bool namesMaximum) const;
+    /// "From level 5th on": the short word beside the number stays on its line.
+    std::string AccessLevelText(int accessLevel) const;
     /// "Level 2"; what isn't bought yet is on offer at level 1.
     std::string LevelTitle(const Upgrade& grade) const;
 
     // UpgradeMenuUpgrades.cpp
     engine::SceneObject& Tile(int idx) const;
-    void UpdateUpgradeDetails();
+    void UpdateUpgradeDetails(bool opening = false);
 
     // UpgradeMenuSpecials.cpp
     engine::SceneObject& PadCell(int idx) const;
@@ -161,7 +166,8 @@ private:
     std::string unlockAtLevel;
     std::string levelString;
     std::string accessLevelBeforeString;
-    std::string accessLevelOrdinal;
+    /// The endings of 1st, 2nd, 3rd and of every other ordinal, in that order.
+    std::array<std::string, 4> accessLevelOrdinals;
     std::string accessLevelAfterString;
 };
 
