@@ -24,6 +24,12 @@ void PriceButton::ShowText(std::string text) {
     caption->text = std::move(text);
 }
 
+void PriceButton::ShowLook(const engine::Sprite& look, std::string text) {
+    KeepBuiltLook();
+    ShowText(std::move(text));
+    button->object().get<engine::Image>()->sprite = look;
+}
+
 void PriceButton::ShowBuiltLook(std::string text) {
     KeepBuiltLook();
     Show(builtLook, std::move(text), true);

@@ -22,6 +22,8 @@ public:
     void Show(const engine::Sprite& look, std::string text, bool interactable);
     /// The caption alone: the button keeps its look and whether it can be pressed.
     void ShowText(std::string text);
+    /// A look and a caption; whether it can be pressed stays.
+    void ShowLook(const engine::Sprite& look, std::string text);
     /// Back to the look it was built with, which can be pressed.
     void ShowBuiltLook(std::string text);
 

@@ -72,10 +72,19 @@ void UpgradeMenuRK::Create(Type tab) {
         specialsGridObject = engine::instantiate(*engine::templates().load(kGridPath), {.parent = specialsGroup})
                                  .getInTree<Molvex::Grids::BasicGridAdapter>();
     }
-    UpgradeLogic::instance->researchEnded.subscribe(*this, [this] { Redraw(); });
+    // A research that ends while the screen is open shows its new level at once.
+    UpgradeLogic::instance->researchEnded.subscribe(*this, [this] {
+        if (!TextureSelector::IsPhone()) CheckEnoughMoneySpecials();
+        Redraw();
+    });
 
     allowSelect = true;
     EndCreate();
+    // The pad is drawn as the screen is built; afterwards only a cell that is researched is drawn again.
+    if (!TextureSelector::IsPhone()) {
+        CheckEnoughMoneySpecials();
+        PopUpSpecials();
+    }
     ShowTab(tab);
 }
 
@@ -162,7 +171,7 @@ void UpgradeMenuRK::ShowTab(Type tab) {
     selected = 0;
     Select(kFirstSelection);
     Redraw();
-    if (specials) PopUpSpecials();
+    if (specials && TextureSelector::IsPhone()) PopUpSpecials();
 }
 
 void UpgradeMenuRK::Back(int /*idx*/) {
@@ -225,7 +234,7 @@ void UpgradeMenuRK::AniUpgrade() {
 
 void UpgradeMenuRK::Redraw() {
     UpdateInfo();
-    CheckEnoughMoneySpecials();
+    if (TextureSelector::IsPhone()) CheckEnoughMoneySpecials();
     if (upgradeItemInfo->IsOpen()) UpdateUpgradeDetails();
     if (upgradeSpecialInfo->IsOpen()) UpdateSpecialInfo();
 }

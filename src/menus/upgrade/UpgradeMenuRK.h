@@ -149,6 +149,8 @@ private:
     static Offer SpecialOfferOf(const Upgrade& grade);
     /// Draws the cells of the pad or of the grid again.
     void CheckEnoughMoneySpecials();
+    /// A pad cell after a press on its research button, whether or not it bought anything.
+    void DrawResearchedCell(engine::SceneObject& cell, const Upgrade& grade) const;
     void PopUpSpecials();
     void UpdateSpecialInfo();
 

@@ -86,9 +86,21 @@ void UpgradeMenuRK::PopUp(SceneObject& cell, int turn) {
 void UpgradeMenuRK::ResearchSpecial(int idx) {
     selected = idx;
     Upgrade& grade = *activeGrades.at(idx);
-    if (grade.IsBuyAble(Moneta::Score) != BuyResult::AllowToBuy) return;
-    grade.BuyThis(Moneta::Score);
-    AniUpgrade();
+    if (grade.IsBuyAble(Moneta::Score) == BuyResult::AllowToBuy) {
+        grade.BuyThis(Moneta::Score);
+        AniUpgrade();
+    }
+    if (!TextureSelector::IsPhone()) DrawResearchedCell(PadCell(idx), grade);
+}
+
+void UpgradeMenuRK::DrawResearchedCell(SceneObject& cell, const Upgrade& grade) const {
+    // The dark frame stays on a special that is not bought yet, also while its first level is researched.
+    cell.child("Level").setActive(true);
+    cell.child("LevelBg").setActive(true);
+    cell.child("BlackFrame").setActive(grade.level <= 0);
+    const Offer offer = grade.IsMaxed() ? Maximum : grade.level > 0 ? NextLevel : FirstLevel;
+    SetText(cell, "Level", offer == Maximum ? maxString : fmt::format("{}/{}", grade.level, grade.maxLevel));
+    cell.getInTree<PriceButton>()->ShowLook(buttonSprites.at(offer), PriceText(grade, offer, false));
 }
 
 void UpgradeMenuRK::ResearchSpecialFromPanel() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -224,6 +225,28 @@ TEST_P(UpgradeScreen, TheAccessLineTakesTheOrdinalsEndingAndKeepsTheNumberWithTh
         }
         leaveUpgradeScreen(play);
     }
+}
+
+TEST_P(UpgradeScreen, APadCellPressedShowsItsLevelLineAndTheOtherCellsKeepTheirLook) {
+    setUpgradeLevel("upgradeAirStrike", 1);
+    Upgrade& freeze = upgrade("upgradeFreeze");
+    // Enough for either, not for both.
+    setMoney(std::max(freeze.price, upgrade("upgradeAirStrike").price));
+    openUpgradeScreen(play, Tab::Active);
+    ASSERT_TRUE(canPress(reachSpecialCell(play, SpecialsLogic::AirStrike) + "/ButtonUpgrade"));
+    std::string cell = reachSpecialCell(play, SpecialsLogic::Freeze);
+    tap(play, cell + "/ButtonUpgrade");
+    play.run(0.5);
+    ASSERT_TRUE(freeze.IsResearching());
+    cell = reachSpecialCell(play, SpecialsLogic::Freeze);
+    // The tablet's pad marks the research with the level line and the dark frame; the phone's grid draws it anew.
+    EXPECT_EQ(isShowing(cell + "/Level"), !isPhone());
+    EXPECT_EQ(isShowing(cell + "/BlackFrame"), !isPhone());
+    if (!isPhone()) {
+        EXPECT_EQ(textOf(cell + "/Level"), fmt::format("0/{}", freeze.maxLevel));
+    }
+    EXPECT_TRUE(canPress(reachSpecialCell(play, SpecialsLogic::AirStrike) + "/ButtonUpgrade"))
+        << "the pad draws the other cells when the screen is built";
 }
 
 TEST_P(UpgradeScreen, TheSpecialsPanelKeepsItsShadeWhileItClosesAndTheDetailsPanelLosesIt) {
