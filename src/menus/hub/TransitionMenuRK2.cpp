@@ -223,10 +223,6 @@ void TransitionMenuRK2::Highlight(std::string_view button, bool isHighlight, con
 
 void TransitionMenuRK2::ShowTutorials() {
     if (startingBattle) return;
-    if (!transitionMenuCanvas->activeInScene()) {  // Hidden behind the options.
-        callAfter(kTutorialDelay, &TransitionMenuRK2::ShowTutorials);
-        return;
-    }
     TutorialCenter::instance->ShowTutorial(TutorialCenter::TutorialsType::welcome);
     TutorialCenter::instance->ShowTutorial(TutorialCenter::TutorialsType::specials);
 }
