@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "core/device/TextureSelector.h"
+#include "engine/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/NumberText.h"
 
 namespace arkon::towerLayout {
 namespace {
@@ -47,6 +49,7 @@ bool iPhoneXRatio(int aScreenWidth, int aScreenHeight) {
 }
 
 ScreenShape CurrentScreenShape() {
+    engine::logInfo("Getting device inches: {}", engine::formatFloat(TextureSelector::DeviceDiagonalSizeInInches()));
     if (!TextureSelector::HasPhoneScreen()) return ScreenShape::Large;
     return iPhoneXRatio(engine::device().width, engine::device().height) ? ScreenShape::Long : ScreenShape::Other;
 }
