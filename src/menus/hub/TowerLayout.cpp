@@ -49,7 +49,8 @@ bool iPhoneXRatio(int aScreenWidth, int aScreenHeight) {
 }
 
 ScreenShape CurrentScreenShape() {
-    engine::logInfo("Getting device inches: {}", engine::formatFloat(TextureSelector::DeviceDiagonalSizeInInches()));
+    const float inches = glm::length(glm::vec2(engine::device().size())) / engine::device().dpi;
+    engine::logInfo("Getting device inches: {}", engine::formatFloat(inches));
     if (!TextureSelector::HasPhoneScreen()) return ScreenShape::Large;
     return iPhoneXRatio(engine::device().width, engine::device().height) ? ScreenShape::Long : ScreenShape::Other;
 }
