@@ -229,12 +229,12 @@ void UpgradeMenuRK::AniUpgrade() {
     PlayClip(Purchased);
     engine::logInfo("Research3");
     moneyLabel->StartTotalMoneyAnimation(Level::instance->prevLevelScore, Level::instance->levelScore);
-    Redraw();
+    Redraw(type == Type::Active ? selected : -1);
 }
 
-void UpgradeMenuRK::Redraw() {
+void UpgradeMenuRK::Redraw(int special) {
     UpdateInfo();
-    if (TextureSelector::IsPhone()) CheckEnoughMoneySpecials();
+    if (TextureSelector::IsPhone()) CheckEnoughMoneySpecials(special);
     if (upgradeItemInfo->IsOpen()) UpdateUpgradeDetails();
     if (upgradeSpecialInfo->IsOpen()) UpdateSpecialInfo();
 }

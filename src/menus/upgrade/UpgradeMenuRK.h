@@ -125,7 +125,7 @@ private:
     /// What follows a purchase on either tab.
     void AniUpgrade();
     /// Both tabs and the open panel: one purchase changes what else can be afforded.
-    void Redraw();
+    void Redraw(int special = -1);
 
     /// By money and level alone; a lock doesn't show in it.
     static Offer OfferOf(const Upgrade& grade);
@@ -148,7 +148,8 @@ private:
     engine::SceneObject& PadCell(int idx) const;
     static Offer SpecialOfferOf(const Upgrade& grade);
     /// Draws the cells of the pad or of the grid again.
-    void CheckEnoughMoneySpecials();
+    /// `idx`: the special that was researched, or -1.
+    void CheckEnoughMoneySpecials(int idx = -1);
     /// A pad cell after a press on its research button, whether or not it bought anything.
     void DrawResearchedCell(engine::SceneObject& cell, const Upgrade& grade) const;
     void PopUpSpecials();

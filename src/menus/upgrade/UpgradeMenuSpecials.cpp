@@ -52,9 +52,9 @@ void UpgradeMenuRK::DrawSpecial(SceneObject& cell, int idx) const {
     }
 }
 
-void UpgradeMenuRK::CheckEnoughMoneySpecials() {
+void UpgradeMenuRK::CheckEnoughMoneySpecials(int idx) {
     if (specialsGridObject) {
-        specialsGridObject->UpdateSpecials();
+        specialsGridObject->UpdateSpecials(idx);
         return;
     }
     std::vector<engine::Label*> names;
