@@ -96,9 +96,11 @@ TEST(TextureSelector, OnlyASmallAndroidScreenGetsSmallTextures) {
         TextureSelector::Initiate();
         return std::pair(TextureSelector::TextureSize(), *engine::textureLimit);
     };
-    EXPECT_EQ(limitOn(engine::Platform::Android, 1280), std::pair(TextureSelector::Size::X1024, 3));
-    EXPECT_EQ(limitOn(engine::Platform::Android, 1281), std::pair(TextureSelector::Size::X2048, 0));
     EXPECT_EQ(limitOn(engine::Platform::Desktop, 1280), std::pair(TextureSelector::Size::X2048, 0));
+    EXPECT_EQ(limitOn(engine::Platform::Android, 1281), std::pair(TextureSelector::Size::X2048, 0));
+    EXPECT_EQ(limitOn(engine::Platform::Android, 1280), std::pair(TextureSelector::Size::X1024, 3));
+    // A later look at a wider screen changes the size class, not the limit.
+    EXPECT_EQ(limitOn(engine::Platform::Android, 1920), std::pair(TextureSelector::Size::X2048, 3));
 }
 
 TEST(TextureSelector, AnObjectOrItsChildrenTakeTheScaleOfTheDeviceClass) {
@@ -141,8 +143,8 @@ TEST(Sound, AStoppedTrackFadesWhileItsSuccessorPlays) {
     MusicRK::SetEnable(true);
     const auto first = MusicRK::PlayMusic("gameBackground");
     EXPECT_FALSE(MusicRK::PlayMusic("gameBackground"));
-    play.expectError("There is no music \"unknown\"");
     EXPECT_FALSE(MusicRK::PlayMusic("unknown"));
+    EXPECT_TRUE(play.errors().empty());
 
     MusicRK::StopMusic("gameBackground");
     const auto second = MusicRK::PlayMusic("gameBackground");

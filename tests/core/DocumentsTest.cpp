@@ -4,7 +4,9 @@
 
 #include "core/localization/Localization.h"
 #include "core/settings/Documents.h"
+#include "core/settings/XMLTest.h"
 #include "support/Harness.h"
+#include "support/TemporaryFolder.h"
 
 namespace arkon {
 namespace {
@@ -42,6 +44,32 @@ TEST(Documents, TheFirstSectionOfAKeyHoldsAndWhatIsMissingIsLogged) {
     EXPECT_EQ(sections.Get("k", "b"), "");
     play.expectError("Key = K attr = a");
     EXPECT_EQ(sections.Get("K", "a"), "");
+}
+
+TEST(BalanceSettings, AnswersByTheEntrysTextWhateverItsName) {
+    const harness::TemporaryFolder folder;
+    folder.write("balanceSettings.xml",
+                 "<balance><anything PreStartPause='2' comma='1,5' point='1.5'>level</anything>"
+                 "<other PreStartPause='3'>level</other></balance>");
+    harness::Harness play({.resourceFolder = folder.path()});
+    EXPECT_EQ(XMLTest::GetFloat("level", "PreStartPause"), 2);
+    EXPECT_EQ(XMLTest::GetFloat("level", "comma"), 15);
+    EXPECT_EQ(XMLTest::GetFloat("level", "point"), 1.5f);
+    EXPECT_EQ(XMLTest::GetInt("level", "point"), 0);
+    play.expectError("Key = level attr = missing");
+    EXPECT_EQ(XMLTest::GetFloat("level", "missing"), 0);
+}
+
+TEST(BalanceSettings, ADocumentThatStartsWithADeclarationAnswersNothingWithOneLineALookUp) {
+    const harness::TemporaryFolder folder;
+    folder.write("balanceSettings.xml", "<?xml version='1.0'?>\n<balance><e PreStartPause='2'>level</e></balance>");
+    harness::Harness play({.resourceFolder = folder.path()});
+    play.expectError("balanceSettings.xml:1: nothing may stand before the root element");
+    play.expectError("Key = level attr = PreStartPause");
+    EXPECT_FALSE(XMLTest::Load());
+    EXPECT_EQ(XMLTest::GetFloat("level", "PreStartPause"), 0);
+    EXPECT_EQ(XMLTest::GetString("level", "PreStartPause"), "");
+    EXPECT_EQ(play.errors().size(), 3) << "the document is read once";
 }
 
 TEST(Localization, AnswersInTheLanguageLastChosen) {

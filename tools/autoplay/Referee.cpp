@@ -76,7 +76,9 @@ void Referee::checkValues() {
     requireSound("The money", Level::instance->levelScore);
     requireSound("The second currency", Level::instance->levelZennars);
     requireSound("The battle energy", UranusEnergy::instance->uranusEnergy);
-    requireSound("The tower's life", ArkonScript::instance->Life());
+    // The hits still in flight go on landing on a tower that has fallen.
+    const ArkonScript& tower = *ArkonScript::instance;
+    requireSound("The tower's life", tower.IsDead() && std::isfinite(tower.Life()) ? 0 : tower.Life());
     requireSound("The tower's energy", ArkonScript::instance->energy);
 }
 

@@ -7,7 +7,6 @@
 #include "core/device/TextureSelector.h"
 #include "core/save/Prefs.h"
 #include "core/settings/XMLTest.h"
-#include "engine/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -116,7 +115,6 @@ void Level::Spawn() {
 }
 
 void Level::SetPause(float t) {
-    engine::logInfo("set pause for {}", t);
     pause = pauseTimer = true;
     pauseTime = t;
 }
@@ -127,7 +125,6 @@ void Level::SetPause() {
 }
 
 void Level::SetUnPause() {
-    engine::logInfo("set unpause = {}", pauseTime);
     pauseTimer = true;
     if (pauseTime <= 0) pause = false;
 }

@@ -4,7 +4,6 @@
 #include "battle/level/EndsWithBattle.h"
 #include "battle/level/FreezeLoop.h"
 #include "battle/level/Level.h"
-#include "battle/world/CameraQuake.h"
 #include "battle/world/LightController.h"
 #include "core/Tags.h"
 #include "engine/particles/Lifetime.h"
@@ -43,7 +42,6 @@ void Level::ClearLevel() {
 void Level::ClearLevelObjects() {
     instance->StopSpecials();
     LightController::SetDefault();
-    CameraQuake::Calm();
 
     // A wreck that is cleared away goes without its parting blast.
     for (const auto& wreck : engine::sceneRoot().getAllInTree<ExplodeOnDestroy>()) wreck->explosion = nullptr;

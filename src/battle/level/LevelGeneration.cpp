@@ -63,9 +63,10 @@ engine::Routine Level::Generate(int level) {
 
     ReserveSpawnerUnits();
     const auto all = static_cast<float>(clock.countOfMonsters + clock.waves.count);
-    for (int done = 1; done <= clock.countOfMonsters; ++done) {
+    // One single a frame; the spawners follow in the frame of the last one.
+    for (int done = 0; done < clock.countOfMonsters; ++done) {
+        if (done > 0) co_await progress(std::lerp(kBarBeforeEnemies, kBarAfterEnemies, static_cast<float>(done) / all));
         if (const auto* kind = ChooseRandomEnemy()) BuildSingle(*kind);
-        co_await progress(std::lerp(kBarBeforeEnemies, kBarAfterEnemies, static_cast<float>(done) / all));
     }
     BuildSpawners();
     co_await progress(kBarAfterEnemies);

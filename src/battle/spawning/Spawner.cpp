@@ -31,7 +31,7 @@ void Spawner::WaitOrEnd() {
         callAfter(freqSpawnUnit + engine::rulesRandom().real(-randomFreq, randomFreq), &Spawner::SpawnUnit);
     } else {
         state = State::End;
-        object().destroy();
+        Ended();
     }
 }
 

@@ -26,6 +26,8 @@ protected:
     /// Only the first call counts.
     void TakeUnits(Units inactiveUnits);
     virtual void Begin() = 0;
+    /// A group goes at once; a wave goes in its next frame.
+    virtual void Ended() { object().destroy(); }
     void StartSpawn();
 
     State state = State::NotCreated;

@@ -63,6 +63,7 @@ void WaveGenerator::Arrive() {
 
 void WaveGenerator::onUpdate() {
     if (state == State::Arrow) arrow.Drift(engine::frameTime());
+    if (state == State::End) object().destroy();
 }
 
 void WaveGenerator::onGui() {

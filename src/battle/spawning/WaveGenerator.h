@@ -37,6 +37,7 @@ public:
 
 private:
     void Begin() override;
+    void Ended() override {}
     float DriftTime() const { return arrowTime / static_cast<float>(countOfSwitch); }
     void PositionTo() { arrow.Steer(DriftTime()); }
     void SwitchBack() { arrow.NextFrame(); }

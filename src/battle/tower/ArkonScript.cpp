@@ -85,7 +85,7 @@ float ArkonScript::DeviceScale::OnThisDevice() const {
 }
 
 void ArkonScript::SetLife(float value) {
-    if (!isOutOfReach()) LifeParent::SetLife(std::max(0.0f, value));
+    if (!isOutOfReach()) LifeParent::SetLife(value);
 }
 
 void ArkonScript::TakeHit() {

@@ -18,8 +18,11 @@ constexpr int kSphereTaps = 3;
 TouchTracker::TouchTracker(const engine::Touch& firstTouch, engine::Ref<WeaponArkonParent> weap, engine::LayerMask mask)
     : fingerId(firstTouch.fingerId), mask(mask) {
     engine::logInfo("Begin");
-    const bool firesSphere = firstTouch.tapCount == kSphereTaps && WeaponChanger::IsSphereReady();
-    Begin(firstTouch.position, firesSphere ? WeaponChanger::instance->weapons[WeaponChanger::Sphere] : weap);
+    if (firstTouch.tapCount == kSphereTaps && WeaponChanger::IsSphereReady()) {
+        BeginSphere(firstTouch.position);
+    } else {
+        Begin(firstTouch.position, weap);
+    }
 }
 
 TouchTracker::TouchTracker(glm::vec2 mousePos, engine::Ref<WeaponArkonParent> weap, engine::LayerMask mask)
@@ -36,10 +39,20 @@ void TouchTracker::Begin(glm::vec2 screenPoint, engine::Ref<WeaponArkonParent> w
         return;
     }
     engine::logInfo("Energy Is must bee create");
+    Fire(*weap, *point, true);
+}
+
+void TouchTracker::BeginSphere(glm::vec2 screenPoint) {
+    const auto point = PointUnder(screenPoint);
+    const auto& sphere = WeaponChanger::instance->weapons[WeaponChanger::Sphere];
+    if (point && sphere->Check(ArkonScript::instance->energy)) Fire(*sphere, *point, false);
+}
+
+void TouchTracker::Fire(const WeaponArkonParent& weap, glm::vec3 target, bool tracked) {
     isDirty = true;
-    lightning = engine::instantiate(*weap, {.position = tower.lightningSource->position()});
-    lightning->AddToTouchTracker();
-    lightning->ShootToTarget(*point);
+    lightning = engine::instantiate(weap, {.position = ArkonScript::instance->lightningSource->position()});
+    if (tracked) lightning->AddToTouchTracker();
+    lightning->ShootToTarget(target);
     controllable = lightning->isControllAble;
 }
 

@@ -25,6 +25,10 @@ public:
 
 private:
     void Begin(glm::vec2 screenPoint, engine::Ref<WeaponArkonParent> weap);
+    /// A triple tap's sphere, which is not added to the tower's count of shots.
+    void BeginSphere(glm::vec2 screenPoint);
+    /// With `tracked`, the copy is told that a touch fired it.
+    void Fire(const WeaponArkonParent& weap, glm::vec3 target, bool tracked);
     std::optional<glm::vec3> PointUnder(glm::vec2 screenPoint) const;
 
     engine::LayerMask mask;

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "core/Tags.h"
-#include "engine/Log.h"
 #include "engine/Resettable.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/resources/Resources.h"
@@ -42,11 +41,7 @@ void MusicRK::SetEnable(bool enable) {
 
 engine::Ref<AudioSourceRK> MusicRK::PlayMusic(std::string_view musicName, float volume) {
     const auto* track = std::ranges::find(musicsList, musicName, &Track::name);
-    if (track == musicsList.end()) {
-        engine::logError("There is no music \"{}\"", musicName);
-        return {};
-    }
-    if (!Enable() || playingNow->contains(musicName)) return {};
+    if (!Enable() || playingNow->contains(musicName) || track == musicsList.end()) return {};
     if (!musicParent) musicParent = engine::createObject("MusicParent");
 
     engine::SceneObject& object = musicParent->addChild(std::string(musicName));

@@ -31,7 +31,7 @@ bool hasShape(float width, float height) {
 void TextureSelector::Initiate() {
     const bool smallScreen = device().platform == engine::Platform::Android && device().width <= kWidestSmallScreen;
     sizeType = smallScreen ? Size::X1024 : Size::X2048;
-    engine::textureLimit = smallScreen ? kSmallScreenTextureLimit : 0;
+    if (smallScreen) engine::textureLimit = kSmallScreenTextureLimit;  // For the rest of the run.
     isPhone = HasPhoneScreen();
 }
 

@@ -20,7 +20,11 @@ std::optional<std::string> ReadDocumentText(std::string_view fileName) {
 
 std::optional<engine::XmlElement> ReadDocumentRoot(std::string_view fileName) {
     const auto text = ReadDocumentText(fileName);
-    auto document = text ? engine::XmlDocument::parse(*text, fileName) : std::nullopt;
+    return text ? ParseDocumentRoot(*text, fileName) : std::nullopt;
+}
+
+std::optional<engine::XmlElement> ParseDocumentRoot(std::string_view text, std::string_view fileName) {
+    auto document = engine::XmlDocument::parse(text, fileName);
     if (!document) return std::nullopt;
     if (!document->rootIsFirstNode) {
         engine::logError("{}:1: nothing may stand before the root element", fileName);

@@ -16,6 +16,7 @@ bool CheckDocuments();
 /// These answer nothing after one error line.
 std::optional<std::string> ReadDocumentText(std::string_view fileName);
 std::optional<engine::XmlElement> ReadDocumentRoot(std::string_view fileName);
+std::optional<engine::XmlElement> ParseDocumentRoot(std::string_view text, std::string_view fileName);
 
 /// The entries under one element, by their text. Of two with the same text, the first holds.
 class Sections {

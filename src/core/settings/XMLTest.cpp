@@ -8,18 +8,26 @@
 namespace arkon {
 namespace {
 
+constexpr std::string_view kFileName = "balanceSettings.xml";
+
 engine::Resettable<Sections> xmlDoc;
 engine::Resettable<bool> loaded;
+engine::Resettable<bool> readable;
 
 }  // namespace
 
 bool XMLTest::Load() {
-    if (loaded) return true;
+    if (loaded) return readable;
+    // Parsed once: a document that can't be read leaves every look-up empty, with one error line each.
+    loaded = true;
     engine::logInfo("XML Start...");
-    const auto root = ReadDocumentRoot("balanceSettings.xml");
+    engine::logInfo("XML reading {}", kFileName);
+    const auto text = ReadDocumentText(kFileName);
+    engine::logInfo("XML parsing {}", kFileName);
+    const auto root = text ? ParseDocumentRoot(*text, kFileName) : std::nullopt;
     if (!root) return false;
     xmlDoc = Sections(*root);
-    loaded = true;
+    readable = true;
     engine::logInfo("XML Loaded...");
     engine::logInfo("loaded = {} sections", root->children.size());
     return true;

@@ -96,7 +96,8 @@ Handle UIAnimation::SizeTo(IUITransform& itransform, glm::vec2 toSize, float tim
 
 Handle UIAnimation::SizeFromTo(IUITransform& itransform, glm::vec2 fromSize, glm::vec2 toSize, float time,
                                const Options& options) {
-    Resize(itransform, fromSize);
+    itransform.SetWidth(fromSize.x);
+    itransform.SetHeight(fromSize.y);
     return SizeTo(itransform, toSize, time, options);
 }
 

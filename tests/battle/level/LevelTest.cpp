@@ -4,6 +4,7 @@
 #include "battle/level/SceneTag.h"
 #include "battle/spawning/Spawner.h"
 #include "battle/tower/ArkonScript.h"
+#include "battle/world/CameraQuake.h"
 #include "battle/world/LocationController.h"
 #include "battle/world/MaterialSwitcher.h"
 #include "core/app/GUIMain.h"
@@ -170,6 +171,23 @@ TEST(Level, TheFreezeCatchesNewcomersUntilItEnds) {
     play.run(3);
     EXPECT_FALSE(late->IsFrozen());
     EXPECT_FALSE(early->IsFrozen());
+}
+
+TEST(Level, AShakeRunsItsTimeOutWhenTheBattleIsLeft) {
+    Harness play(game());
+    startBattle(play, {.quiet = true});
+    CameraQuake::Quake(2, 4, 1);
+    play.run(0.2);
+    Level::instance->Restart();
+
+    const engine::SceneObject& shaken = CameraQuake::instance->object();
+    float travel = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const glm::vec3 before = shaken.position();
+        play.step();
+        travel += glm::distance(shaken.position(), before);
+    }
+    EXPECT_GT(travel, 30);
 }
 
 TEST(AllEnemies, PutsEveryKindUnderTheMaterialSwitch) {

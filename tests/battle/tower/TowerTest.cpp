@@ -84,6 +84,7 @@ TEST(Tower, FallsOnceAndStandsAgainAfterAReset) {
     range.fingerDown(Range::on(attacker));
     hitTower(attacker, tower.life);
     hitTower(attacker, 1);
+    EXPECT_EQ(tower.life, -1) << "a hit on a fallen tower still counts";
     EXPECT_EQ(attacker.state, AiControll::States::Idle);
     range.run(1.5);
     EXPECT_TRUE(Range::shots().empty());
