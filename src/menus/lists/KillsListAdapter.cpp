@@ -1,5 +1,7 @@
 #include "menus/lists/KillsListAdapter.h"
 
+#include <fmt/format.h>
+
 #include "battle/level/AllEnemies.h"
 #include "battle/level/Level.h"
 #include "core/localization/Localization.h"
