@@ -101,7 +101,6 @@ void Special::FillClock() {
 
 void Special::AnnounceReady() {
     if (SpecialsLogic::IsSpecialInHots(*this) != SpecialsLogic::kNoSlot) return;  // Its button shows that.
-    DoLocalize();
     MessagePlaneMain::AddNotification(viewName + " " + Localization::GetCommonString("ready"), icon);
 }
 

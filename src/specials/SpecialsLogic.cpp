@@ -17,11 +17,11 @@ std::string SlotKey(int slot) {
     return "hotSpecialSlot" + std::to_string(slot);
 }
 
-/// The special that the profile has in the slot, or kEmpty. It goes by the saved level: one that only ran out of
-/// charges is back in the next battle.
+/// The special whose index the profile keeps in the slot, if it is owned now, or kEmpty. After a battle that is
+/// the battle's end state: a special that spent its last charge is not owned until the next level is made.
 int SavedSpecial(int slot) {
     const int index = Prefs::GetIntOr(SlotKey(slot), SpecialHot::kEmpty);
-    const bool owned = index >= 0 && index < SpecialsLogic::kSpecials && SpecialsLogic::At(index).Check();
+    const bool owned = index >= 0 && index < SpecialsLogic::kSpecials && SpecialsLogic::At(index).bought;
     return owned ? index : SpecialHot::kEmpty;
 }
 
@@ -59,7 +59,6 @@ void SpecialsLogic::SaveProgressConsumableSpecials() {
 }
 
 void SpecialsLogic::DoLocalize() {
-    if (instance->earthquakeObject) instance->earthquakeObject->destroy();
     instance->earthquakeObject = engine::instantiate(At(EarthQuake).object());
     instance->ForEach(&Special::DoLocalize);
 }
@@ -86,13 +85,8 @@ void SpecialsLogic::HotsLoad() {
 }
 
 void SpecialsLogic::HotsSave() {
-    for (int slot = 0; slot < std::ssize(instance->hotsSpecials); ++slot) {
-        const SpecialHot& hot = instance->hotsSpecials[slot];
-        // A dropped atomic bomb leaves its slot, but needs it again if the battle isn't won.
-        const int saved = SavedSpecial(slot);
-        const bool awaited = !hot.Chosen() && saved != SpecialHot::kEmpty && IsSpecialInHots(At(saved)) == kNoSlot;
-        if (!awaited) Prefs::SetInt(SlotKey(slot), hot.Index());
-    }
+    for (int slot = 0; slot < std::ssize(instance->hotsSpecials); ++slot)
+        Prefs::SetInt(SlotKey(slot), instance->hotsSpecials[slot].Index());
 }
 
 void SpecialsLogic::HotsClear() {

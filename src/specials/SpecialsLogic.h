@@ -55,7 +55,7 @@ public:
 
     /// Makes the empty slots, once.
     static void HotsCreate();
-    /// Fills the slots from the profile, leaving out specials that it hasn't researched.
+    /// Fills the slots from the profile, leaving out specials that are not owned now (not researched, or spent).
     static void HotsLoad();
     static void HotsSave();
     /// Empties the profile's saved slots, but not those in memory.

@@ -151,11 +151,12 @@ protected:
         tower().CheckDeath();
     }
 
-    static void expectNoneRunning() {
+    /// The battle doesn't count a quake as running, so only a clear of the field ends it.
+    static void expectNoneRunning(bool quakeRunsOn = false) {
         EXPECT_EQ(engine::timeScale(), 1);
         EXPECT_FALSE(GUIMain::IsPause() || isAiming());
-        EXPECT_FALSE(Level::instance->ChangeLightSpecialIsWork() || SpecialShield::shieldOn ||
-                     SpecialEarthQuake::IsActive());
+        EXPECT_FALSE(Level::instance->ChangeLightSpecialIsWork() || SpecialShield::shieldOn);
+        EXPECT_EQ(SpecialEarthQuake::IsActive(), quakeRunsOn);
         EXPECT_FALSE(tower().specialWeaponActive);
         EXPECT_EQ(tower().lightningPreFab.id(), CommonResources::instance->lightning.id());
         for (const auto& timed : SpecialsLogic::instance->object().getAllInTree<SpecialContinious>()) {
@@ -163,9 +164,12 @@ protected:
         }
     }
 
-    void expectACleanNextBattle() {
+    void expectACleanNextBattle(bool researchedAgain = false) {
         awaitHub(play);
         expectNoneRunning();
+        // As the battle left it: with its last charge spent it is not, unless researched again since, which gives it
+        // a free slot at once though it can be used only from the next battle.
+        const bool owned = tested().bought || researchedAgain;
         startBattle(play, {.quiet = true});
 
         expectNoneRunning();
@@ -182,7 +186,7 @@ protected:
             }
         }
         EXPECT_EQ(whyUntouchable("HotSpecial0/Button"), "");
-        EXPECT_EQ(SpecialsLogic::IsSpecialInHots(tested()) == 0, tested().Check()) << "what is owned keeps its button";
+        EXPECT_EQ(SpecialsLogic::IsSpecialInHots(tested()) == 0, owned) << "what was owned at the end keeps its button";
         for (const AudioClip& clip : tested().audioClips) {
             EXPECT_FALSE(clip->name().ends_with("Loop") && engine::sceneRoot().findChild(clip->name())) << clip->name();
         }
@@ -263,15 +267,16 @@ TEST_P(EverySpecial, EndsWithAVictory) {
     play.step();
     Level::instance->ZeroMonsters();
     ASSERT_TRUE(Level::instance->IsWon());
-    expectNoneRunning();
+    expectNoneRunning(index() == EarthQuake);
 
     play.runUntil([] { return isShowing("VictoryCanvas/NextButton"); }, 20);
     play.run(1);
     tap(play, "VictoryCanvas/NextButton");
     awaitHub(play);
     EXPECT_EQ(tested().Check(), index() != AtomicBomb) << "only the atomic bomb has to be bought again";
-    if (!tested().Check()) research();
-    expectACleanNextBattle();
+    const bool spent = !tested().Check();
+    if (spent) research();
+    expectACleanNextBattle(spent);
     EXPECT_TRUE(tested().CanBeUsed());
 }
 

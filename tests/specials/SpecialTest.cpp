@@ -4,11 +4,13 @@
 #include "core/save/Prefs.h"
 #include "core/settings/XMLTest.h"
 #include "engine/scene/Time.h"
+#include "menus/hub/TransitionMenuRK2.h"
 #include "specials/SpecialContinious.h"
 #include "specials/SpecialCooldownReset.h"
 #include "specials/hud/MessagePlane.h"
 #include "specials/hud/MessagePlaneMain.h"
 #include "support/Battle.h"
+#include "support/CanvasProbe.h"
 #include "support/Specials.h"
 
 namespace {
@@ -115,26 +117,50 @@ TEST_F(SpecialTest, OnlyASpecialWithoutAHotButtonAnnouncesThatItIsReady) {
 
     freeze.Reset();
     SpecialsLogic::instance->hotsSpecials[0].Clear();
-    const auto notices = useAndWait();
+    openPausePanel(play);  // A special with no hot button is used from the panel, which names the specials.
+    chooseInPanel(play, Freeze);
+    play.runUntil([&] { return freeze.activeSpecial; }, 300);
+    const auto notices = MessagePlaneMain::instance->messages;
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0]->Info(), Localization::GetString("Upgrades", "upgradeFreezeName") + " ready");
 }
 
-TEST_F(SpecialTest, SlotsKeepSpentSpecialsAndDropWhatCannotBeThere) {
+TEST_F(SpecialTest, SlotsHoldOnlyOwnedSpecialsAndAreSavedWhole) {
     giveSpecials({Freeze, Mines});
-    SpecialsLogic::At(Freeze).countOfUseSpecial = 1;
-    tapHotButton(play, 0);
     Prefs::SetInt("hotSpecialSlot2", Storm);  // Not researched.
     Prefs::SetInt("hotSpecialSlot3", 12);
     Prefs::SetInt("hotSpecialSlot4", -7);
     Prefs::DeleteKey("hotSpecialSlot5");
-
     SpecialsLogic::HotsLoad();
     EXPECT_EQ(slots(), (std::vector<int>{Freeze, Mines, -1, -1, -1, -1}));
     EXPECT_EQ(Prefs::GetInt("hotSpecialSlot5"), -1);
 
     SpecialsLogic::HotKeySpecial(Freeze, 1);
     EXPECT_EQ(slots(), (std::vector<int>{-1, Freeze, -1, -1, -1, -1}));
+    SpecialsLogic::HotsSave();
+    for (int slot = 0; slot < SpecialsLogic::kHotSlots; ++slot)
+        EXPECT_EQ(Prefs::GetInt("hotSpecialSlot" + std::to_string(slot)), slots()[slot]) << slot;
+}
+
+TEST_F(SpecialTest, ASpecialThatSpentItsLastChargeLosesItsSlot) {
+    giveSpecials({Freeze, Mines});
+    SpecialsLogic::At(Freeze).countOfUseSpecial = 1;
+    tapHotButton(play, 0);
+    openPausePanel(play);
+    tap(play, "HudCanvas/ReplayButton");
+    play.run(0.5);
+    tap(play, "YesNoCanvas/YesButton");
+    play.runUntil([] { return TransitionMenuRK2::instance->create; });
+    EXPECT_EQ(slots(), (std::vector<int>{-1, Mines, -1, -1, -1, -1}));
+    EXPECT_EQ(Prefs::GetInt("hotSpecialSlot0"), Freeze);
+
+    startBattle(play, {.quiet = true});
+    EXPECT_TRUE(SpecialsLogic::At(Freeze).CanBeUsed());
+    EXPECT_EQ(slots(), (std::vector<int>{-1, Mines, -1, -1, -1, -1}));
+    openPausePanel(play);
+    openPausePanel(play);  // Closes it, which saves the slots.
+    EXPECT_EQ(Prefs::GetInt("hotSpecialSlot0"), -1);
+    EXPECT_EQ(Prefs::GetInt("hotSpecialSlot1"), Mines);
 }
 
 TEST_F(SpecialTest, ACooldownSkipIsPaidForOnlyWhenItIsSoldAndAffordable) {

@@ -20,8 +20,8 @@ constexpr std::string_view kNameField = "YesNoCanvas/InputField";
 constexpr std::string_view kName = "Player";
 
 /// The buttons that lead toward the hub or on with the battle, best first.
-constexpr std::array<std::string_view, 8> kWaysOut{"NoButton",     "CloseButton", "SkipButton", "ButtonCancel",
-                                                   "ResumeButton", "BackButton",  "NextButton", "Play"};
+constexpr std::array<std::string_view, 8> kWaysOut{"NoButton",    "CloseButton", "SkipButton", "ButtonCancel",
+                                                   "PauseButton", "BackButton",  "NextButton", "Play"};
 
 /// A known way out, or else the only button there is; with none, a name where one is asked for.
 void tapWayOut(Session& session) {

@@ -68,10 +68,6 @@ SceneObject& addPad(SceneObject& canvas) {
     return group;
 }
 
-Layout besideTheMiddle(float side) {
-    return at(Anchor::Bottom, {side * (kButtonSize.x / 2 + 20), 24}, kButtonSize);
-}
-
 }  // namespace
 
 void addPausePanel(LevelUIController& hud, SpecialsMenu3d& menu) {
@@ -81,10 +77,6 @@ void addPausePanel(LevelUIController& hud, SpecialsMenu3d& menu) {
     SceneObject& background = addBackdrop(canvas, "PauseBackground").object();
     addPanel(background, "Window", kWindow);
     addImage(background, "Ribbon", title, "Panels/ribbon");
-    engine::Button& resume = addButton(background, "ResumeButton", besideTheMiddle(1), ButtonColor::Green);
-    addFeedback(resume);
-    localize(*resume.object().getInTree<Label>(), "resume");
-    resume.onClick = {hud, &LevelUIController::Pause, 0};
     menu.backgroundObject = background;
 
     hud.specialsGroup = addGrid(canvas);
@@ -94,7 +86,8 @@ void addPausePanel(LevelUIController& hud, SpecialsMenu3d& menu) {
     hud.levelLabel =
         addLabel(canvas, "LevelLabel", at(Anchor::Top, {0, -kTopBarHeight - 40}, {460, 80}), TextLook::Caption);
 
-    engine::Button& replay = addButton(canvas, "ReplayButton", besideTheMiddle(-1), ButtonColor::Blue);
+    engine::Button& replay =
+        addButton(canvas, "ReplayButton", at(Anchor::Bottom, {0, 24}, kButtonSize), ButtonColor::Blue);
     addFeedback(replay);
     replay.onClick = {menu, &SpecialsMenu3d::OnReplayButton};
     hud.replayButton = replay.object();

@@ -131,7 +131,6 @@ void buildResults(SceneObject& root) {
     auto& energy = results.add<UranusEnergy>();
     energy.playingCost = 20;
     energy.awardForVictory = 20;
-    energy.restoreCountForSecond = 0.25f;
 
     addVictoryScreen(results.addChild("ScoreMenu"));
 }

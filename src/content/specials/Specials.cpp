@@ -81,7 +81,8 @@ void addAtomicBomb(SpecialsLogic& logic) {
 }
 
 void addEarthquake(SpecialsLogic& logic, SceneObject& vfx) {
-    showWhileRunning(addQuakeAura(vfx), addSpecial<SpecialEarthQuake>(logic, "EarthQuake", {"EarthquakeLoop"}));
+    auto& quake = addSpecial<SpecialEarthQuake>(logic, "EarthQuake", {"EarthquakeLoop"});
+    addQuakeAura(vfx).isOn = [quake = Ref(quake)] { return quake->Quaking(); };
 }
 
 void addSputnik(SpecialsLogic& logic) {

@@ -179,9 +179,9 @@ void YesNoWindow::Answer(const engine::Event<int>& callbacks) {
 }
 
 void YesNoWindow::DestroyElements() {
-    if (const auto blocked = std::exchange(currentRaycaster, nullptr)) {
-        engine::logInfo("currentRaycaster = {}", blocked->takesTouches ? "True" : "False");
-        blocked->takesTouches = true;
+    if (currentRaycaster) {
+        engine::logInfo("currentRaycaster = {}", currentRaycaster->takesTouches ? "True" : "False");
+        currentRaycaster->takesTouches = true;
     }
     if (!create || closing) return;
     closing = true;

@@ -42,7 +42,15 @@ void UICamera::onCreate() {
     instance = this;
     camera2d = object().get<engine::Camera>();
     perpendicular = engine::toEuler(object().rotation()) - glm::vec3(0, 180, 0);
+    callRepeatedly(0, kAveragingSeconds, &UICamera::Average);
     koeficient = glm::vec2(xkoef, ykoef) / screenSize().y * camera2d->orthographicSize * 0.01f;
+}
+
+void UICamera::Average() {
+    if (frames <= 0) frames = 1;
+    koefs = koefsSum / static_cast<float>(frames);
+    frames = 0;
+    koefsSum = {0, 0};
 }
 
 void UICamera::onUpdate() {

@@ -54,6 +54,11 @@ public:
     std::vector<MaterialPtr> typeMaterials;                  ///< By MaterialType.
     engine::Ref<engine::Light> uiLight;
 
+    // The averaging timer: every 5 s `koefs` becomes the mean of what was summed since, and the sum starts again.
+    int frames = 1;
+    glm::vec2 koefs{0, 0};
+    glm::vec2 koefsSum{0, 0};
+
     void onCreate() override;
     /// Hands the device's tilt to the tilting elements.
     void onUpdate() override;
@@ -100,6 +105,10 @@ public:
     static const std::vector<engine::Ref<IUITransform>>& Elements() { return instance->elements; }
 
 private:
+    static constexpr float kAveragingSeconds = 5;
+
+    void Average();
+
     /// An element's scale for each pixel of its rectangle.
     static glm::vec2 ScaleKoef() { return instance->koeficient; }
     static void SetUILight(const engine::Ref<engine::Light>& value) { instance->uiLight = value; }

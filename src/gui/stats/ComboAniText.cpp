@@ -8,7 +8,7 @@ namespace arkon {
 
 ComboAniText::ComboAniText(int fontSize, ComboStreakAchivements combo, int comboCounts, float delay,
                            engine::Component& parent, engine::SceneObject& parentTrans)
-    : CountingLine("ComboSoundUp"),
+    : CountingLine("ComboSoundUp", false),
       comboName(Level::instance->GetComboAchievementString(combo)),
       comboCount(comboCounts),
       scoreCombo(Level::GetComboScore(combo)),

@@ -40,13 +40,13 @@ void CountingLine::PlayCountUp() {
     if (complete) return;
     countUp = SoundRK::CreateSound(StatsMenuRK::instance->audioClips.at(kTickSound), true);
     if (countUp) countUp->object().setName(std::string(soundName));
-    engine::logInfo("Start countUp");
+    if (logsCount) engine::logInfo("Start countUp");
 }
 
 void CountingLine::StopCountUp() {
     if (const auto voice = std::exchange(countUp, nullptr)) voice->Destroy();
     StatsMenuRK::instance->PlayClip(kEndSound);
-    engine::logInfo("Stop countUp");
+    if (logsCount) engine::logInfo("Stop countUp");
 }
 
 void CountingLine::Remove() {

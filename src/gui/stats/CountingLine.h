@@ -29,8 +29,8 @@ public:
     virtual void Remove();
 
 protected:
-    /// `soundName` names the object of the looping sound.
-    explicit CountingLine(std::string_view soundName) : soundName(soundName) {}
+    /// `soundName` names the object of the looping sound; `logsCount` logs its start and stop.
+    CountingLine(std::string_view soundName, bool logsCount) : soundName(soundName), logsCount(logsCount) {}
 
     virtual int Count() const = 0;
     /// Makes the last number a piece of the line.
@@ -58,6 +58,7 @@ private:
     void Finish();
 
     std::string_view soundName;
+    bool logsCount;
     engine::Ref<AudioSourceRK> countUp;
     int currentCount = 0;
     bool complete = false;

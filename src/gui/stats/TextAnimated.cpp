@@ -8,7 +8,7 @@ namespace arkon {
 
 constexpr float kIconInset = 0.6f;  ///< Of the icon's width.
 
-TextAnimated::TextAnimated() : CountingLine("TextAnimated") {
+TextAnimated::TextAnimated() : CountingLine("TextAnimated", true) {
     OnComplete.subscribe(*this, [] { engine::logInfo("OnCompleted + "); });
 }
 

@@ -98,7 +98,7 @@ void RepairPanel::FullRestore() {
 }
 
 void RepairPanel::ArkonRepair(int /*idx*/) {
-    if (YesNoWindow::instance->IsAsking()) return;
+    if (YesNoWindow::instance->IsOpen()) return;
     Offer(arkonLife, life);
     const bool allowed = PopoutZennarScoreRK::instance->resultSc == BuyResult::AllowToBuy;
     engine::logInfo("ArkonRepair called, {}AllowToBuy!", allowed ? "" : "NOT ");
@@ -106,7 +106,7 @@ void RepairPanel::ArkonRepair(int /*idx*/) {
 }
 
 void RepairPanel::ArkonRefuel(int /*idx*/) {
-    if (YesNoWindow::instance->IsAsking()) return;
+    if (YesNoWindow::instance->IsOpen()) return;
     Offer(arkonEnergy, energy);
     if (PopoutZennarScoreRK::instance->resultSc != BuyResult::AllowToBuy)
         YesNoWindow::instance->SetNoText(Localization::GetString("TransitionMenu", "ok"));

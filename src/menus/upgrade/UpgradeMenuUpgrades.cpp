@@ -39,7 +39,7 @@ void UpgradeMenuRK::Research(int idx) {
         grade.BuyThis(Moneta::Score);
         engine::logInfo("Research2");
         AniUpgrade();
-    } else if (!YesNoWindow::instance->IsAsking()) {
+    } else if (!YesNoWindow::instance->IsOpen()) {
         allowSelect = false;
         PopoutZennarScoreRK::instance->Create({*this, &UpgradeMenuRK::ActivateButtons}, grade, true,
                                               {*this, &UpgradeMenuRK::AniUpgrade});

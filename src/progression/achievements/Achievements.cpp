@@ -11,7 +11,7 @@ using engine::store;
 
 ParentAchive::ParentAchive(std::string name, int need)
     : achievementName(std::move(name)),
-      currentProgrees(std::max(0, store().getInt(achievementName))),
+      currentProgrees(store().getInt(achievementName)),
       needToComplete(need),
       complete(store().getInt(achievementName + "Done") == 1) {
     if (!store().has(achievementName)) store().setInt(achievementName, 0);

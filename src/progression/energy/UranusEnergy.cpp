@@ -48,7 +48,6 @@ void UranusEnergy::onApplicationPause(bool paused) {
 }
 
 void UranusEnergy::CreateUranus() {
-    StopRestoring();
     if (Prefs::CheckKey(energyKey())) {
         engine::logInfo("Restore uranus for existed player...");
         Restore();
@@ -61,21 +60,37 @@ void UranusEnergy::CreateUranus() {
 }
 
 int UranusEnergy::Refilled() const {
-    const int saved = std::max(0, Prefs::GetIntOr(energyKey(), maxUranusEnergy));
+    const int saved = Prefs::GetIntOr(energyKey(), maxUranusEnergy);
     return std::min(maxUranusEnergy, engine::toInt(saved + restoreCountForSecond * secondsSinceSaved()));
 }
 
 void UranusEnergy::Restore() {
-    Hold(Refilled());
-    UpdateUranusEnergyUI();
+    if (!Prefs::CheckKey(energyKey())) {
+        Hold(maxUranusEnergy);
+        UpdateUranusEnergyUI();
+        return;
+    }
+    Hold(Prefs::GetInt(energyKey()));
+    if (uranusEnergy >= maxUranusEnergy) {
+        Hold(maxUranusEnergy);
+        UpdateUranusEnergyUI();
+        return;
+    }
+    if (!Prefs::CheckKey(startKey())) return StartRestoring();
 
-    if (uranusEnergy < maxUranusEnergy) {
-        if (!std::exchange(restoreActive, true)) startRoutine(RestoreEnergyByTime());
-    } else if (restoreActive) {
+    Hold(Refilled());
+    if (uranusEnergy < maxUranusEnergy) return StartRestoring();
+    // Shown at once: with the refill stopped, nothing else would show the energy or free the start button.
+    UpdateUranusEnergyUI();
+    if (restoreActive) {
         StopRestoring();
         TransitionMenuRK2::instance->LockUranusButton();
         CheckEnergyEnough();
     }
+}
+
+void UranusEnergy::StartRestoring() {
+    if (!std::exchange(restoreActive, true)) startRoutine(RestoreEnergyByTime());
 }
 
 engine::Routine UranusEnergy::RestoreEnergyByTime() {
@@ -106,9 +121,8 @@ void UranusEnergy::SpendEnergy() {
 }
 
 int UranusEnergy::AddUranusEnergy() {
-    // The energy in memory stood still during the battle; the stored pair knows what its time has refilled.
-    Hold(Refilled() + awardForVictory);
-    Write(true);
+    Hold(uranusEnergy + awardForVictory);
+    Write(false);
     return awardForVictory;
 }
 

@@ -33,7 +33,7 @@ public:
     void StopRestoring();
 
     void SpendEnergy();
-    /// The award for a victory, on top of the refill since the battle began. Answers the award.
+    /// The award for a victory, which it answers.
     int AddUranusEnergy();
     /// The reward for a video.
     void RestoreUranusEnergy();
@@ -55,6 +55,8 @@ private:
 
     /// The stored energy with the refill since its start time, up to the limit.
     int Refilled() const;
+    /// Unless it runs already.
+    void StartRestoring();
     void Hold(int energy);
     bool HoldsCurrentProfile() const;
     void Write(bool withUpdateTimeStart) const;

@@ -22,11 +22,12 @@ using engine::store;
 constexpr std::size_t kFirstOfNewProfile = 3;
 constexpr std::size_t kFirstOfNewGame = 14;
 
-void writeDefaultsFrom(std::size_t first) {
+void writeDefaultsFrom(std::size_t first, bool logged) {
     const auto& defaults = Profile::instance->defPrefs;
     for (std::size_t i = first; i < defaults.size(); ++i) {
         Prefs::SetString(defaults[i].key, defaults[i].val);
-        engine::logInfo("{} = {}||||  = {}", defaults[i].key, defaults[i].val, store().getString(defaults[i].key));
+        if (logged)
+            engine::logInfo("{} = {}||||  = {}", defaults[i].key, defaults[i].val, store().getString(defaults[i].key));
     }
 }
 
@@ -72,11 +73,11 @@ void ProfileLogic::NewProfile(const std::string& prName) {
     Prefs::SetString("playerName", prName);
     Prefs::SetInt("playerLevel", 1);
     Prefs::SetInt("playerScore", 0);
-    Prefs::SetInt("difficulty", static_cast<int>(Level::Difficulty::NORMAL));
     Prefs::SetInt("AdsMoneySlot", 0);
     Prefs::SetInt("AdsMoneySlotLocked", 0);
-    Prefs::SetInt("beginPlay", 1);
-    writeDefaultsFrom(kFirstOfNewProfile);
+    writeDefaultsFrom(kFirstOfNewProfile, true);
+    // The defaults hold a difficulty for a new game; a new profile starts at the one being played.
+    Prefs::SetInt("difficulty", static_cast<int>(Level::instance->difficulty));
 }
 
 void ProfileLogic::RenameProfile(const std::string& newName) {
@@ -98,7 +99,7 @@ void ProfileLogic::DeleteProfile() {
 }
 
 void ProfileLogic::ResetProgress() {
-    writeDefaultsFrom(kFirstOfNewGame);
+    writeDefaultsFrom(kFirstOfNewGame, false);
 }
 
 }  // namespace arkon

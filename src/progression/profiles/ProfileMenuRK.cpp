@@ -54,7 +54,7 @@ void mark(engine::SceneObject& slot, bool selected) {
 
 ProfileMenuPlayerInfo::ProfileMenuPlayerInfo(int profile)
     : playerText(storedText("playerName", profile)),
-      levelText(std::to_string(engine::parseInt(storedText("playerLevel", profile)).value_or(1))),
+      levelText(storedText("playerLevel", profile)),
       scoreText("$" + GUIMain::GetFormatValue(engine::parseFloat(storedText("playerScore", profile)).value_or(0))) {}
 
 void ProfileMenuRK::LoadSprites() {
@@ -109,7 +109,6 @@ void ProfileMenuRK::NewGame() {
     Prefs::SetInt("beginPlay", 1);
     ArkonScript::instance->New();
     SpecialsLogic::HotsClear();
-    Prefs::Save();
 }
 
 void ProfileMenuRK::ShowSlots() {

@@ -25,8 +25,8 @@ void PopoutZennarScoreRK::Create() {
     const bool affordable = resultSc == BuyResult::AllowToBuy;
     if (!affordable) engine::logInfo("Not enought money");
     YesNoWindow& window = *YesNoWindow::instance;
-    if (window.IsAsking()) {
-        // Someone else's question keeps its text, its buttons and its answers.
+    if (window.IsOpen()) {
+        // Someone else's question, also one answered and still closing, keeps its text, buttons and answers.
         ActivateButtons();
     } else if (!affordable) {
         window.Create({*this, &PopoutZennarScoreRK::Dismiss}, notEnoughMoney);

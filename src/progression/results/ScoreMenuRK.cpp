@@ -43,8 +43,8 @@ void ScoreMenuRK::Create(bool win, bool isReplay) {
     result = win;
     if (!win && MusicRK::Enable()) {
         MusicRK::StopAllMusic();
-        // There is no piece for a defeat: the calm theme rises, and plays on into the hub.
-        if (const auto music = MusicRK::PlayMusic("mainTheme", 0)) music->SetToOn(3, 0.6f);
+        musicSource = MusicRK::PlayMusic("defeatBoss", 0);
+        if (musicSource) musicSource->SetToOn(3, 0.6f);
     }
     Create();
 }
@@ -57,6 +57,7 @@ void ScoreMenuRK::Create() {
     if (result) {
         ShowEarnings();
         ShowOffer();
+        AdsManagerRK::instance->currentCanvas = victoryCanvas;
         arkon::SetText(*uranusGroup, "Text", fmt::format("+{}", UranusEnergy::instance->AddUranusEnergy()));
     }
     saveProgress = false;
@@ -124,7 +125,6 @@ void ScoreMenuRK::ShowOffer() {
     if (!ads2xMoneyWork) return;
     arkon::SetText(*ads2xGroup, "Text", fmt::format("+${} x 2", engine::toInt(earnedMoneyForLevel)));
     AdsVictoryReward::instance->CheckEndTime();
-    AdsManagerRK::instance->currentCanvas = victoryCanvas;
 }
 
 void ScoreMenuRK::On2xMoneyHandler() {

@@ -72,6 +72,7 @@ private:
     void DestroyFireWork();
 
     Fireworks fireworks;
+    engine::Ref<AudioSourceRK> musicSource;  ///< The music of a defeat.
     float totalMoney = 0;
     int adsMoneyTotal = 0;
     bool replay = false;

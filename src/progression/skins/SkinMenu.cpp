@@ -73,13 +73,13 @@ void SkinMenu::DoUpgradesForCurrentSkin() {
 }
 
 bool SkinMenu::IsBought(SkinNames skin) {
-    return skin == SkinNames::defaultSkin || Prefs::GetIntOr(SkinKey(skin), 0) != 0;
+    return Prefs::GetIntOr(SkinKey(skin), 0) != 0;
 }
 
 void SkinMenu::CheckBought() {
     for (int i = 0; i < SkinsCount; ++i) {
         const auto skin = static_cast<SkinNames>(i);
-        if (!Prefs::CheckKey(SkinKey(skin))) Prefs::SetInt(SkinKey(skin), IsBought(skin) ? 1 : 0);
+        if (!Prefs::CheckKey(SkinKey(skin))) Prefs::SetInt(SkinKey(skin), 0);
     }
 }
 

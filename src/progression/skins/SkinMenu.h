@@ -47,7 +47,7 @@ public:
     /// From the profile. A number that is no skin's means the default skin.
     static void SetCurrentSkin();
     static void DoUpgradesForCurrentSkin();
-    /// The default skin always is.
+    /// As the profile's flag says; the profile's defaults give the default skin.
     static bool IsBought(SkinNames skin);
 
     // The screen, in SkinMenuScreen.cpp

@@ -9,8 +9,6 @@ namespace arkon {
 
 void SpecialUpgrade::DoWhenBuy() {
     Special& special = SpecialsLogic::At(indexSpecial);
-    // A first research can end in mid-battle, and its hot button has to work from then on.
-    if (level == 1) special.Reset();
 
     auto& slots = SpecialsLogic::instance->hotsSpecials;
     const auto free = std::ranges::find(slots, false, &SpecialHot::Chosen);

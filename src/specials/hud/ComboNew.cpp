@@ -1,10 +1,7 @@
 #include "specials/hud/ComboNew.h"
 
-#include <algorithm>
-
 #include "engine/canvas/TextMesh.h"
 #include "engine/math/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -16,7 +13,6 @@ namespace {
 constexpr float kFadeStep = 0.1f;  ///< Seconds.
 constexpr float kPulseStep = 0.05f;
 constexpr float kShiftPerScale = 2;  ///< World units to the left for each unit of growth.
-constexpr float kEdgeMargin = 8;     ///< World units.
 
 }  // namespace
 
@@ -32,17 +28,6 @@ void ComboNew::onStart() {
 
 void ComboNew::onUpdate() {
     object().moveLocal(engine::kUp * speed * engine::frameTime());
-}
-
-void ComboNew::onLateUpdate() {
-    // Many kills happen at the edge of the screen, where the text would be cut off.
-    const auto camera = engine::Camera::main();
-    if (!camera) return;
-    const glm::vec3 right = camera->object().right();
-    const float offCentre = glm::dot(object().position() - camera->object().position(), right);
-    const float room =
-        std::max(camera->orthographicSize * camera->aspect() - kEdgeMargin - tm->worldSize().x / 2, 0.0f);
-    tm->object().setPosition(object().position() + right * (std::clamp(offCentre, -room, room) - offCentre));
 }
 
 void ComboNew::Fade() {

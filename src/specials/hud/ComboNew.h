@@ -22,7 +22,6 @@ public:
 
     void onStart() override;
     void onUpdate() override;
-    void onLateUpdate() override;
 
 private:
     void Fade();

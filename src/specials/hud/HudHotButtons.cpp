@@ -46,7 +46,12 @@ void LevelUIController::HotSpecialClick(int idx) {
 }
 
 void LevelUIController::UpdateHotSpecials() {
-    for (int slot = 0; slot < std::ssize(Slots()); ++slot) DrawHotButton(slot);
+    for (int slot = 0; slot < std::ssize(Slots()); ++slot) {
+        const SpecialHot& hot = Slots()[slot];
+        DrawHotButton(slot);
+        engine::logInfo("UpdateHotSpecials slot = {} idx = {} percentage = {}", slot, hot.Index(),
+                        hot.Chosen() ? hot.SpecialItem()->percentage : 0);
+    }
 }
 
 void LevelUIController::DrawHotButton(int slot) {

@@ -88,6 +88,8 @@ void LevelUIController::UpdateSpecialsData() {
         tile.Show(special, special.SavedLevel() > 0 ? fmt::format("{} {}", levelShortStr, special.SavedLevel()) : "");
         tile.button->interactable = tile.IsUncovered();
         tile.PopIn(i);
+        engine::logInfo("UpdateSpecialsData {} bought = {} percentage = {} interactable = {}", i, special.bought,
+                        special.percentage, tile.button->interactable);
     }
 }
 

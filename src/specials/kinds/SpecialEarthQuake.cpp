@@ -5,12 +5,14 @@
 #include "battle/effects/CommonResources.h"
 #include "battle/level/Level.h"
 #include "battle/world/CameraQuake.h"
-#include "core/app/GUIMain.h"
+#include "core/Tags.h"
 #include "core/audio/SoundRK.h"
 #include "core/settings/XMLTest.h"
 #include "engine/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
+#include "specials/hud/LevelUIController.h"
+#include "specials/hud/SpecialProgress.h"
 #include "specials/kinds/Common.h"
 #include "units/base/AiControll.h"
 #include "units/infantry/UnitVandal.h"
@@ -30,6 +32,16 @@ bool IsDown(const AiControll& soldier) {
     return soldier.state == States::Quakeed || soldier.isEarthQuaked;
 }
 
+/// Those that the quake shakes: burning, melting, grabbed and dying units have lost the tag. A unit counts once it has
+/// started, as its life is given only then.
+std::vector<engine::Ref<AiControll>> UnitsOnField() {
+    std::vector<engine::Ref<AiControll>> units;
+    for (const auto& object : engine::findAllWithTag(tags::kUnit)) {
+        if (const auto unit = object->get<AiControll>(); unit && unit->hasStarted()) units.push_back(unit);
+    }
+    return units;
+}
+
 engine::ParticleSystem& StoneFall() {
     return *CommonResources::instance->earhtQuakeStoneFall->getInTree<engine::ParticleSystem>();
 }
@@ -42,32 +54,49 @@ void SpecialEarthQuake::setSettings(const std::string& name) {
     damageToTech = XMLTest::GetFloat(name, "DamageToTech");
 }
 
-void SpecialEarthQuake::TurnOn() {
-    SpecialContinious::TurnOn();
+void SpecialEarthQuake::UseSpecial() {
+    if (quaking) OnTurnOff();  // A bought cooldown skip lets a running quake be used again.
     StoneFall().play();
+    SpecialContinious::UseSpecial();
+}
+
+void SpecialEarthQuake::Clear() {
+    SpecialContinious::Clear();
+    if (quaking) OnTurnOff();
+}
+
+// Counts its own time and leaves `exist` alone: the battle doesn't see the quake as running.
+void SpecialEarthQuake::TurnOn() {
+    lastTimeToExist = timeToExist;
+    quaking = true;
     BeginQuake();
+    LevelUIController::instance->HideHotSpecials();
+    LevelUIController::instance->ProgressBar().StartProgress(icon, specialName);
     audioSource = SoundRK::CreateSound(audioClips.front(), true);
 }
 
 void SpecialEarthQuake::BeginQuake() {
     // Started on game time, which is the longer in slowed time, and ended with the quake, which counts real time.
     shake = CameraQuake::Quake(timeToExist, amplitude, 1);
-    for (const auto& unit : ActiveEnemies()) {
+    for (const auto& unit : UnitsOnField()) {
         if (IsFootSoldier(unit) && !IsDown(*unit)) unit->TakeBeginEarthQuake(*this);
     }
     isActive = true;
+    callRepeatedly(0, kTimerStep, &SpecialEarthQuake::Timer);
 }
 
+// Calls come on game time, so a pause holds them.
 void SpecialEarthQuake::Timer() {
-    if (GUIMain::IsPause()) return;
     if (audioSource) audioSource->SetVolume(lastTimeToExist / timeToExist);
-    for (const auto& unit : ActiveEnemies()) {
+    for (const auto& unit : UnitsOnField()) {
         if (IsFootSoldier(unit))
             ShakeSoldier(*unit);
         else if (unit.as<UnitTech>() && !unit->flyable)
             Batter(*unit);
     }
-    SpecialContinious::Timer();
+    lastTimeToExist -= kTimerStep / engine::timeScale();  // Real seconds, as every timed special counts.
+    ShowTimeLeft();
+    if (lastTimeToExist <= 0) OnTurnOff();
 }
 
 void SpecialEarthQuake::ShakeSoldier(AiControll& soldier) {
@@ -86,6 +115,7 @@ void SpecialEarthQuake::Batter(AiControll& unit) {
 }
 
 void SpecialEarthQuake::OnTurnOff() {
+    quaking = false;
     SpecialContinious::OnTurnOff();
     engine::logInfo("OnTurnOff SpeciaEarthQuake");
     if (audioSource) audioSource->Destroy();

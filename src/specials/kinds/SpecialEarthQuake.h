@@ -14,7 +14,14 @@ class SpecialEarthQuake : public SpecialContinious, public IEarthQuakeDealer {
 public:
     static bool IsActive() { return isActive; }
 
+    /// The quake that is shaking the field now. It doesn't count as running to the battle, so a victory leaves it
+    /// to run its time out.
+    bool Quaking() const { return quaking; }
+
     void setSettings(const std::string& name) override;
+    void UseSpecial() override;
+    /// Also ends a quake that is running, so that none reaches into the next battle.
+    void Clear() override;
     void TurnOn() override;
     void OnTurnOff() override;
 
@@ -38,6 +45,7 @@ private:
     float damageToTech = 0;  ///< A second, for each level of the campaign.
     float amplitude = 0;     ///< Of the camera's shake.
     CameraQuake::Shake shake;
+    bool quaking = false;
 };
 
 }  // namespace arkon

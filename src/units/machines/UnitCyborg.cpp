@@ -108,7 +108,6 @@ void UnitCyborg::TakeChannelDamage(IChannelDamageDealer& dealer) {
 
 void UnitCyborg::StopTakeChannelDamage(IChannelDamageDealer& /*dealer*/, float channelTime) {
     if (ExplodeIfDead()) return;
-    Interrupt();  // Two bolts that end together make one fall.
     attack4made = false;
     state = States::Fall;
     fallSpeed = glm::min(kThrowPerSecond * channelTime, kHardestThrow) * fall_distance_multiplier;

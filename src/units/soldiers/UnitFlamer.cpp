@@ -83,7 +83,6 @@ void UnitFlamer::SetFlameOff() {
         flame->stop();
         flame->clear();
     }
-    EndRoar();
 }
 
 void UnitFlamer::StartRoar() {
@@ -102,11 +101,6 @@ void UnitFlamer::EndRoar() {
 }
 
 // His end
-
-void UnitFlamer::TakeToxicDamage(IToxicDealer& dealer) {
-    Sprayer::TakeToxicDamage(dealer);
-    if (IsDead()) SetFlameOff();
-}
 
 void UnitFlamer::Ignite() {
     SetShotOff();

@@ -20,7 +20,6 @@ public:
     void Move() override;
     void Stop() override;
     void StandUp() override;
-    void TakeToxicDamage(IToxicDealer& dealer) override;
     void ForceExplosion() override {}
 
 protected:
@@ -41,7 +40,7 @@ private:
     void SetShotOff();
     /// Back to the pilot flame; the flames in the air burn out.
     void SetShotOffWithoutClear();
-    /// No flame at all.
+    /// No flame at all. Left for the clips' events: the game itself never puts the pilot flame out.
     void SetFlameOff();
     void StartRoar();
     void EndRoar();

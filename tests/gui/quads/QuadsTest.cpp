@@ -48,6 +48,26 @@ TEST_F(Quads, CoverExactlyTheirRectangleAtAnyDepthAndKeepTheirOwnLook) {
     EXPECT_EQ(UICamera::GetMaterialByType(UICamera::MaterialType::Standrard)->color, engine::kWhite);
 }
 
+TEST_F(Quads, TheCameraAveragesWhatWasSummedOnceEveryFiveSeconds) {
+    UICamera& camera = *UICamera::instance;
+    camera.frames = 7;
+    play.runUntil([&] { return camera.frames == 0; });
+    EXPECT_EQ(camera.koefs, glm::vec2(0, 0));
+
+    camera.frames = 4;
+    camera.koefsSum = {10, 20};
+    play.run(4.9);
+    EXPECT_EQ(camera.koefs, glm::vec2(0, 0));
+    play.run(0.2);
+    EXPECT_EQ(camera.koefs, glm::vec2(2.5f, 5));
+    EXPECT_EQ(camera.frames, 0);
+    EXPECT_EQ(camera.koefsSum, glm::vec2(0, 0));
+
+    camera.koefsSum = {3, 3};  // With no frames counted the sum counts once.
+    play.run(5);
+    EXPECT_EQ(camera.koefs, glm::vec2(3, 3));
+}
+
 TEST_F(Quads, TextBreaksBeforeEachWordThatReachesTheWidth) {
     Text3D& text = Text3D::CreateText({640, 360, 1000, 100}, "aa aa", 60);
     const float two = text.GetLengthWidth();

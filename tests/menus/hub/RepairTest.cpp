@@ -121,14 +121,21 @@ TEST_P(Repair, OnlyAPurchaseCostsAndSounds) {
     EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "40");
 }
 
-TEST_P(Repair, RefuelCanFollowAsSoonAsTheQuestionHasFaded) {
+TEST_P(Repair, RefuelWaitsUntilTheRepairQuestionHasClosed) {
     openWithDamage(play, "2000");
-    for (const char* button : {"HubCanvas/RepairButton", "HubCanvas/RestoreButton"}) {
-        tap(play, button);
-        play.run(0.3);
-        tap(play, "YesNoCanvas/YesButton");
-        play.run(0.3);
-    }
+    tap(play, "HubCanvas/RepairButton");
+    play.run(0.3);
+    tap(play, "YesNoCanvas/YesButton");
+    play.run(0.3);
+    tap(play, "HubCanvas/RestoreButton");
+    play.run(1);
+    EXPECT_FALSE(YesNoWindow::instance->IsOpen()) << "nothing was asked while the answered question faded";
+    EXPECT_EQ(textOf("HubCanvas/EnergyNum"), "40/100");
+
+    tap(play, "HubCanvas/RestoreButton");
+    play.run(0.3);
+    tap(play, "YesNoCanvas/YesButton");
+    play.run(0.3);
     EXPECT_EQ(textOf("HubCanvas/EnergyNum"), "100/100");
     EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "740");
 }

@@ -59,7 +59,9 @@ TEST_P(Profiles, FiveAreCreatedRenamedSwitchedAndDeletedWithoutAValueStraying) {
     for (const char* name : {"Ann", "Bob", "<size=9>C", "Di Di"}) {
         enterName("NewButton", name);
         EXPECT_EQ(Prefs::GetString("playerName"), name);
-        EXPECT_EQ(Level::instance->difficulty, Level::Difficulty::NORMAL);
+        EXPECT_EQ(Prefs::GetString("difficulty"), "2") << "as the profile that was played";
+        EXPECT_EQ(Prefs::GetString("playerLevel"), "1");
+        EXPECT_EQ(Level::instance->difficulty, Level::Difficulty::HARD);
         EXPECT_EQ(Prefs::GetInt("beginPlay"), 1);
         Prefs::SetInt("playerScore", Prefs::Num() * 11);
         Prefs::SetString(std::string("only") + name, "mine");
@@ -157,11 +159,25 @@ TEST_P(Profiles, DeletingTheOnlyOneAsksForAFreshOne) {
     EXPECT_EQ(Level::instance->levelScore, 0);
 }
 
+TEST_P(Profiles, ASwitchLeavesTheRefillToItsOwnPace) {
+    openHub(play, {{"PlayerUranusEnergy", "50"}});
+    UranusEnergy& energy = *UranusEnergy::instance;
+    energy.restoreCountForSecond = 0.5f;
+    energy.refreshRoutineInterval = 4;  // A step adds 2, and comes only after the switches.
+    tap(play, "HubCanvas/ProfileGroup");
+    play.run(0.5);
+    const int stored = std::stoi(store().getString("PlayerUranusEnergy0"));
+    for (int time = 0; time < 3; ++time) {
+        tap(play, "ProfilesCanvas/Pos0/Button");
+        play.step(2);
+        EXPECT_EQ(energy.uranusEnergy, stored) << time;
+    }
+}
+
 TEST(BattleEnergy, RefillsWhileTheGameIsClosedAndNeverDrains) {
     Harness play(game());
     openHub(play);
     UranusEnergy::instance->uranusEnergy = 40;
-    const float rate = UranusEnergy::instance->restoreCountForSecond;
     const auto afterBeingClosedFor = [&](engine::TimeSpan away) {
         play.quit();
         play.shiftCalendar(away);
@@ -171,10 +187,13 @@ TEST(BattleEnergy, RefillsWhileTheGameIsClosedAndNeverDrains) {
         awaitHub(play);
         return UranusEnergy::instance->uranusEnergy;
     };
-    constexpr int kRefilledDuringBoot = 3;
-    const int refilled = afterBeingClosedFor(60s);
-    EXPECT_NEAR(refilled, 40 + 60 * rate, kRefilledDuringBoot);
-    EXPECT_EQ(afterBeingClosedFor(-24h), refilled);
+    constexpr int kRefilledDuringBoot = 6;  ///< A point a second, for the seconds that a start takes.
+    const int refilled = afterBeingClosedFor(30s);
+    EXPECT_GE(refilled, 40 + 30);
+    EXPECT_LE(refilled, 40 + 30 + kRefilledDuringBoot);
+    const int afterTheClockWentBack = afterBeingClosedFor(-24h);
+    EXPECT_GE(afterTheClockWentBack, refilled);
+    EXPECT_LE(afterTheClockWentBack, refilled + kRefilledDuringBoot);
     EXPECT_EQ(afterBeingClosedFor(24h * 365 * 100), 100);
 }
 
@@ -186,7 +205,7 @@ TEST(BattleEnergy, RefillsWhileABattleIsWon) {
     tap(play, "HubCanvas/NextButton");
     Level::instance->clock.time = std::numeric_limits<float>::infinity();  // Nobody comes.
     awaitBattle(play);
-    constexpr double kBattleSeconds = 60;
+    constexpr double kBattleSeconds = 20;  // Not enough to fill it.
     play.run(kBattleSeconds);
     Level::instance->FiveSecondWinDelay();
     constexpr double kResultsSeconds = 20;
@@ -194,8 +213,9 @@ TEST(BattleEnergy, RefillsWhileABattleIsWon) {
     tap(play, "VictoryCanvas/NextButton");
     awaitHub(play);
     const float refill = energy.restoreCountForSecond * (kBattleSeconds + kResultsSeconds);
-    constexpr int kRefilledWhileLoading = 2;
-    EXPECT_NEAR(energy.uranusEnergy, 40 - energy.playingCost + refill + energy.awardForVictory, kRefilledWhileLoading);
+    constexpr float kLoadingSeconds = 8;
+    EXPECT_NEAR(energy.uranusEnergy, 40 - energy.playingCost + refill + energy.awardForVictory,
+                energy.restoreCountForSecond * kLoadingSeconds);
 }
 
 }  // namespace

@@ -88,6 +88,21 @@ TEST_F(PricePopup, NeitherAQuestionNorARefusalJoinsSomebodyElsesQuestion) {
     }
 }
 
+TEST_F(PricePopup, WaitsUntilAnAnsweredQuestionHasClosed) {
+    for (const BuyResult inScore : {BuyResult::AllowToBuy, BuyResult::NotEnoughMoney}) {
+        lamp->story.clear();
+        lamp->inScore = inScore;
+        YesNoWindow::instance->Create({}, {}, "Leave?");
+        play.run(0.5);
+        harness::tap(play, "YesNoCanvas/NoButton");
+        play.run(0.3);
+        offer();
+        EXPECT_EQ(lamp->story, "back ") << "the caller's buttons come back at once";
+        play.run(0.5);
+        EXPECT_FALSE(YesNoWindow::instance->IsOpen()) << "nothing was asked";
+    }
+}
+
 TEST_F(PricePopup, ThePanelBuysInTheChosenCurrency) {
     PopoutZennarScoreRK& popup = *PopoutZennarScoreRK::instance;
     lamp->inScore = BuyResult::NotEnoughMoney;

@@ -188,17 +188,19 @@ TEST_P(Victory, TheLastLevelOpensTheNextDifficultyAndHardRepeatsItsOwn) {
     EXPECT_EQ(flushed("playerScore"), "200");
 }
 
-TEST(Defeat, TheResultsFadeInTheCalmThemeInPlaceOfTheBattle) {
+TEST(Defeat, TheResultsFadeInTheirOwnMusicInPlaceOfTheBattle) {
     Harness play(game());
     startBattle(play, {.quiet = true});
     ScoreMenuRK::instance->Create(false, false);
     play.run(3.1);
     std::vector<std::string> playing;
     for (const auto& music : engine::findAllWithTag(tags::kMusic)) {
+        const auto& source = *music->get<AudioSourceRK>()->audioSource;
         playing.push_back(music->name());
-        EXPECT_NEAR(music->get<AudioSourceRK>()->audioSource->volume(), 0.6f, 0.01f);
+        EXPECT_NEAR(source.volume(), 0.6f, 0.01f);
+        EXPECT_TRUE(source.isPlaying() && source.clip && source.clip->length() > 30) << music->name();
     }
-    EXPECT_EQ(playing, std::vector<std::string>{"mainTheme"});
+    EXPECT_EQ(playing, std::vector<std::string>{"defeatBoss"});
 }
 
 TEST(Achievements, CountOnlyInTheEditor) {

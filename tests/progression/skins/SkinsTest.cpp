@@ -103,7 +103,7 @@ TEST_P(Skins, ASkinLendsItsLevelsAndKeepsTheTowersShares) {
     const ArkonScript& tower = *ArkonScript::instance;
     openHub(play, {{"redArmy", "1"},
                    {"blueSkin", "1"},
-                   {"defaultSkin", "0"},
+                   {"defaultSkin", "1"},
                    {"arkonLife", std::to_string(tower.lifeMax / 2)},
                    {"arkonEnergy", std::to_string(tower.maxEnergy / 4)}});
     press("HubCanvas/SkinsButton");
@@ -135,6 +135,14 @@ TEST_P(Skins, ASkinAndItsLevelsBelongToTheirProfile) {
         EXPECT_EQ(strength(), values) << skin;
         EXPECT_EQ(SkinMenu::IsBought(SkinNames::blackSkin), slot == 1);
     }
+}
+
+TEST_P(Skins, EvenTheDefaultSkinIsOwnedOnlyAsTheProfileSays) {
+    openHub(play, {{"blueSkin", "1"}, {"currentSkin", "1"}, {"defaultSkin", "0"}});
+    press("HubCanvas/SkinsButton");
+    choose("defaultSkin");
+    EXPECT_TRUE(isShowing("YesNoCanvas/YesButton")) << "it is offered";
+    EXPECT_EQ(*SkinMenu::currentSkin, SkinNames::blueSkin);
 }
 
 TEST_P(Skins, ADamagedSaveGivesTheDefaultSkinAndAFullTower) {

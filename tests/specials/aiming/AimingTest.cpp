@@ -74,7 +74,7 @@ TEST_F(Aiming, SlowedTimeOutlastsAnAim) {
     play.pause();  // Leaving the game gives the aim up for the panel.
     play.resume();
     play.step();
-    tap(play, "ResumeButton");
+    tap(play, "TopBar/PauseButton");
     EXPECT_EQ(engine::timeScale(), slowed);
 
     openPausePanel(play);

@@ -139,7 +139,7 @@ TEST_F(HudTest, APauseHidesTheIntroAndHoldsItWhereItWas) {
     play.run(5);
     EXPECT_FALSE(showsNumber());
 
-    tap(play, "ResumeButton");
+    tap(play, "TopBar/PauseButton");
     EXPECT_TRUE(showsNumber());
     EXPECT_FALSE(isShowing("StartTextAnimated"));
     play.run(0.5);
@@ -245,6 +245,18 @@ TEST_F(HudTest, AComboTextRisesFadesInItsSecondHalfAndGoes) {
     EXPECT_NEAR(combo->tm->material()->color.a, 0.5f, 0.15f);
     play.run(life * 0.3);
     EXPECT_FALSE(combo);
+}
+
+TEST_F(HudTest, AComboTextAtTheEdgeOfTheScreenStaysOverItsKill) {
+    for (int kill = 0; kill < 2; ++kill) Level::instance->ComboMaker({0, 0, 480});
+    const auto combo = engine::sceneRoot().getInTree<ComboNew>();
+    ASSERT_TRUE(combo);
+    for (const float share : {0.1f, 0.4f}) {
+        play.run(combo->lifeTime * share);
+        const glm::vec3 text = combo->tm->object().position();
+        const glm::vec3 root = combo->object().position();
+        EXPECT_NEAR(glm::distance(text, root), 0, 0.01) << share;
+    }
 }
 
 TEST(FPSScriptTest, CountsRealFramesThroughSlowedTimeAndPauses) {

@@ -45,19 +45,19 @@ INSTANTIATE_TEST_SUITE_P(, PausePanelTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Phone" : "Tablet"; });
 
 TEST_P(PausePanelTest, StopsTheBattleUntilItIsClosed) {
-    for (const char* wayOut : {"TopBar/PauseButton", "ResumeButton"}) {
-        openPausePanel(play);
-        EXPECT_EQ(engine::timeScale(), 0);
-        EXPECT_EQ(textOf("HudCanvas/LevelLabel"), "Level 23");
-        EXPECT_EQ(isShowing("SpecialsGroup"), GetParam());
-        EXPECT_EQ(isShowing("SpecialsGroupPad"), !GetParam());
+    openPausePanel(play);
+    EXPECT_EQ(engine::timeScale(), 0);
+    EXPECT_EQ(textOf("HudCanvas/LevelLabel"), "Level 23");
+    EXPECT_EQ(isShowing("SpecialsGroup"), GetParam());
+    EXPECT_EQ(isShowing("SpecialsGroupPad"), !GetParam());
+    EXPECT_TRUE(isShowing("HudCanvas/ReplayButton"));
+    EXPECT_FALSE(findElement("ResumeButton")) << "the pause button is the way back";
 
-        tap(play, wayOut);
-        EXPECT_EQ(engine::timeScale(), 1);
-        EXPECT_EQ(GUIMain::CurrentScreen(), GUIMain::Screens::GameScreen);
-        EXPECT_TRUE(ArkonScript::instance->enabled());
-        EXPECT_FALSE(isShowing("HudCanvas/ReplayButton"));
-    }
+    tap(play, "TopBar/PauseButton");
+    EXPECT_EQ(engine::timeScale(), 1);
+    EXPECT_EQ(GUIMain::CurrentScreen(), GUIMain::Screens::GameScreen);
+    EXPECT_TRUE(ArkonScript::instance->enabled());
+    EXPECT_FALSE(isShowing("HudCanvas/ReplayButton"));
     if (GetParam()) {
         EXPECT_EQ(engine::sceneRoot().getInTree<Molvex::SpecialsGrid::SpecialsGridAdapter>()->itemCount(), 12);
     }
@@ -71,7 +71,7 @@ TEST_P(PausePanelTest, HoldsTheBattlesTweensWhateverMenuCameBefore) {
         EXPECT_LT(leaper.position().y, 20);
     };
     expectALeapHeld();
-    tap(play, "ResumeButton");
+    tap(play, "TopBar/PauseButton");
     expectALeapHeld();
 
     tap(play, "HudCanvas/ReplayButton");

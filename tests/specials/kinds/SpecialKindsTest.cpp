@@ -26,6 +26,7 @@
 #include "specials/kinds/SpecialElectroWall.h"
 #include "specials/kinds/SpecialFreeze.h"
 #include "specials/kinds/SpecialStorm.h"
+#include "support/Hurting.h"
 #include "units/remains/UpperBody.h"
 
 namespace {
@@ -148,6 +149,35 @@ TEST_F(SpecialKinds, TheQuakeHurtsGroundMachinesByTheLevelAndLetsAShockedSoldier
     EXPECT_NEAR(lifeLost(tank), quake.Damage() * kLevel * quake.timeToExist, 1);
     EXPECT_EQ(lifeLost(drone) + lifeLost(brawler), 0);
     play.runUntil([&] { return soldier->state == AiControll::States::Searching && !soldier->isEarthQuaked; }, 6);
+}
+
+TEST_F(SpecialKinds, TheQuakeLeavesAloneASoldierThatIsHeld) {
+    begin({EarthQuake});
+    const Unit held = putDummy(kSoldier, {-60, -100});
+    const Unit tank = putDummy(kTank, {-100, 380});
+    ASSERT_TRUE(hurt::grab(held));
+    use(0);
+    play.run(2);
+    EXPECT_FALSE(held->isEarthQuaked);
+    EXPECT_EQ(lifeLost(held), 0);
+    EXPECT_GT(lifeLost(tank), 0);
+}
+
+TEST_F(SpecialKinds, AQuakeShakesOnOverTheVictoryAndEndsWithTheField) {
+    begin({EarthQuake});
+    special(EarthQuake).timeToExist = 60;
+    use(0);
+    play.run(1);
+    for (const auto& unit : all<AiControll>()) unit->object().destroy();
+    play.step();
+    Level::instance->ZeroMonsters();
+    ASSERT_TRUE(Level::instance->IsWon());
+    play.run(2);
+    EXPECT_TRUE(SpecialEarthQuake::IsActive() && special<SpecialEarthQuake>(EarthQuake).Quaking());
+    EXPECT_FALSE(special(EarthQuake).exist) << "the battle doesn't count it as running";
+
+    play.runUntil([] { return isShowing("VictoryCanvas/NextButton"); }, 20);
+    EXPECT_FALSE(SpecialEarthQuake::IsActive());
 }
 
 TEST_F(SpecialKinds, InSlowedTimeTheCameraStopsShakingWithTheQuake) {

@@ -5,8 +5,11 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "gui/quads/GUIPlaneController.h"
 #include "gui/quads/Text3D.h"
+#include "gui/quads/UICamera.h"
 #include "units/ProvingGround.h"
 #include "units/infantry/UnitVandal.h"
 #include "units/machines/UnitHeli.h"
@@ -64,34 +67,42 @@ TEST_F(Flyers, AnArrowOnHisSideCountsDownToTheRocketMan) {
     }
 }
 
-TEST_F(Flyers, TheArrowsOfMenWhoComeTogetherStayClearOfEachOther) {
-    // Two of one wave on the same spot of the left, holding still, and one on the right, who has room.
-    const auto& field = level().playingBorder;
-    std::vector<Unit> men;
-    for (const float side : {field.zMax, field.zMax, field.zMin}) {
-        men.push_back(putUnit(kRocketman, {0, side}));
-        men.back()->object().get<UnitRocketman>()->arrowSpeed = 0;
-        play.run(0.5);
-    }
+TEST(RocketManArrow, StandsAtHisHeightWithItsDistanceJustBesideItsMiddle) {
+    for (const engine::Device& device : {engine::Device::phone(), engine::Device::tablet()}) {
+        SCOPED_TRACE(device.size().x);
+        Harness play(game({.device = device}));
+        startProvingGround(play);
+        // Two of one wave on the same spot of the left, holding still, and one on the right.
+        const auto& field = Level::instance->playingBorder;
+        std::vector<Unit> men;
+        for (const float side : {field.zMax, field.zMax, field.zMin}) {
+            men.push_back(putUnit(kRocketman, {0, side}));
+            men.back()->object().get<UnitRocketman>()->arrowSpeed = 0;
+            play.run(0.5);
+        }
 
-    std::vector<engine::Ref<GUIPlaneController>> left, right;
-    for (const auto& text : all<Text3D>()) {
-        if (!text->Text().ends_with("m") || !text->object().parent()) continue;
-        const auto arrow = text->object().getInParents<GUIPlaneController>();
-        const bool onLeft = arrow->ScreenPosition().x < static_cast<float>(engine::device().size().x) / 2;
-        (onLeft ? left : right).push_back(arrow);
+        const auto& picture = *men.front()->object().get<UnitRocketman>()->arrowTex;
+        const float screenHeight = static_cast<float>(engine::device().size().y);
+        int onLeft = 0;
+        for (const auto& text : engine::sceneRoot().getAllInTree<Text3D>()) {
+            if (!text->object().activeInScene() || !text->Text().ends_with("m") || !text->object().parent()) continue;
+            const auto arrow = text->object().getInParents<GUIPlaneController>();
+            const bool left = arrow->ScreenPosition().x < static_cast<float>(engine::device().size().x) / 2;
+            onLeft += left ? 1 : 0;
+            EXPECT_FLOAT_EQ(arrow->Width(), 0.8f * static_cast<float>(picture.width()));
+            EXPECT_FLOAT_EQ(arrow->Height(), 0.8f * static_cast<float>(picture.height()));
+            EXPECT_FLOAT_EQ(arrow->Rotation3d().z, left ? 180 : 0);
+            const Unit& man = left ? men.front() : men.back();
+            const float height = screenHeight - engine::Camera::main()->worldToScreen(man->Position()).y;
+            EXPECT_NEAR(arrow->ScreenPosition().y, height, 1);
+            const auto screenX = [](const engine::SceneObject& quad) {
+                return UICamera::camera2d->worldToScreen(quad.position()).x;
+            };
+            EXPECT_NEAR(screenX(text->object()) - screenX(arrow->object()), (left ? -0.1f : 0.1f) * arrow->Width(),
+                        0.5f);
+        }
+        EXPECT_EQ(onLeft, 2);
     }
-    ASSERT_EQ(left.size(), 2U);
-    ASSERT_EQ(right.size(), 1U);
-    const float height = left[0]->Height();
-    int frames = 0;
-    play.runUntil([&] {
-        if (!left[0] || !left[1]) return true;
-        ++frames;
-        EXPECT_GE(std::abs(left[0]->ScreenPosition().y - left[1]->ScreenPosition().y), 1.5f * height);
-        return false;
-    });
-    EXPECT_GT(frames, 60);
 }
 
 TEST_F(Flyers, TheRocketManHitsTheWallOnceAndPaysNothing) {

@@ -17,6 +17,11 @@ using namespace arkon;
 using namespace harness;
 using RangedSoldier = SoldierGround;
 
+bool emits(const engine::ParticleSystem& flame) {
+    return std::ranges::any_of(flame.object().getAllInTree<engine::ParticleSystem>(),
+                               [](const auto& system) { return system->isEmitting(); });
+}
+
 std::size_t shotsInScene() {
     return engine::sceneRoot().getAllInTree<SoldierShot>().size();
 }
@@ -96,6 +101,7 @@ TEST_F(RangedSoldier, EveryBlowShutsFlameAndGun) {
         [](Unit unit) { hurt::toxic(unit, 0, 1); }};
     for (const std::string_view kind : {kFlamer, kGunner}) {
         for (const auto& blow : blows) {
+            if (kind == kFlamer && &blow == std::end(blows) - 1) continue;  // A melt leaves his flames to him.
             SCOPED_TRACE(fmt::format("{}, blow {}", kind, &blow - blows));
             const Unit unit = putOut(kind, 90);
             awaitHit();
@@ -108,6 +114,28 @@ TEST_F(RangedSoldier, EveryBlowShutsFlameAndGun) {
             EXPECT_EQ(soundsOf(unit), 0U);
             unit->Death();
         }
+    }
+}
+
+TEST_F(RangedSoldier, AMeltLeavesTheFlamerHisFlamesAndHisRoarEndsWithHim) {
+    for (const States when : {States::Attacking, States::Idle}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        const auto unit = putOut<UnitFlamer>(kFlamer, 90);
+        awaitHit();
+        play.runUntil([&] { return unit->state == when; }, 8);
+        const bool jet = emits(*unit->shotParticles);
+        const bool pilot = emits(*unit->shotIdleParticles);
+        EXPECT_NE(jet, pilot);
+
+        hurt::toxic(unit, 0, 1);
+        play.run(1);
+        ASSERT_TRUE(unit);
+        EXPECT_EQ(unit->state, States::Dead);
+        EXPECT_EQ(emits(*unit->shotParticles), jet);
+        EXPECT_EQ(emits(*unit->shotIdleParticles), pilot);
+        play.run(1.5);
+        EXPECT_FALSE(unit);
+        EXPECT_TRUE(engine::findAllWithTag(tags::kSound).empty());
     }
 }
 
