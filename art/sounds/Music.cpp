@@ -1,4 +1,4 @@
-// The four pieces. All are in D, minor or major, so that one can fade into another.
+// The three pieces. All are in D, minor or major, so that one can fade into another.
 
 #include "kit/sound/Kit.h"
 
@@ -170,41 +170,6 @@ void victory(const Studio& studio) {
     studio.music("menu_win_music", Medium, song.mixDown(2));
 }
 
-/// After a lost battle: a slow lament over a falling bass, on a horn and then, an octave up, on a flute.
-void defeat(const Studio& studio) {
-    constexpr auto kChords = "Dm C Bb A Gm Dm Gm A";
-    constexpr auto kLament =
-        "A4:8 F4:4 E4 | E4:8 G4:4 C4 | D4:6 F4:2 Bb4:8 | A4:12 -:4 | "
-        "Bb4:6 A4:2 G4:4 F4 | F4:6 E4:2 D4:8 | G4:4 F4 E4 D4 | C#4:12 -:4";
-    constexpr auto kCounter = "F4:16 | E4 | D4 | C#4 | D4 | A3 | Bb3 | A3";
-
-    Player horns{horn, {0.34, -0.15, 0.5}};
-    Player pipe{flute, {0.26, 0.15, 0.5}};
-    Player arpeggio{harp, {0.18, -0.45, 0.4}};
-    Player pad{strings, {0.12, 0.35, 0.55}};
-    Player bass{roundBass, {0.3, 0, 0.04}};
-    Player kettles{timpani, {0.3, -0.1, 0.35}};
-    const Drum lowDrum{kick(), {0.3, 0, 0.1}};
-    const Drum toms{tom(87), {0.22, -0.3, 0.35}};
-    const Drum wash{cymbal(), {0.08, 0.3, 0.5}};
-
-    Song song(72, 16);
-    for (const int bar : {0, 8}) {
-        song.accompany(pad, bar, kChords, "A3", "*:16");
-        song.accompany(bass, bar, kChords, "A1", "0:12 0:4");
-        song.accompany(arpeggio, bar, kChords, "D3", "0:4 2 3 2");
-        song.accompany(kettles, bar, kChords, "D2", "0:8 0:8");
-    }
-    song.melody(horns, 0, kLament);
-    song.melody(pipe, 8, kLament, 1);
-    song.melody(horns, 8, kCounter);
-
-    song.beat(lowDrum, 0, 16, "x.......x.......");
-    for (const int bar : {7, 15}) song.beat(toms, bar, 1, "........x...o.o.");
-    song.beat(wash, 8, 1, kOnce);
-    studio.music("defeat_boss_music", Medium, song.mixDown(2));
-}
-
 }  // namespace
 
 void bake(const Oven& oven) {
@@ -212,7 +177,6 @@ void bake(const Oven& oven) {
     theme(studio);
     battle(studio);
     victory(studio);
-    defeat(studio);
 }
 
 }  // namespace art

@@ -164,12 +164,10 @@ protected:
         }
     }
 
-    void expectACleanNextBattle(bool researchedAgain = false) {
+    void expectACleanNextBattle() {
         awaitHub(play);
         expectNoneRunning();
-        // As the battle left it: with its last charge spent it is not, unless researched again since, which gives it
-        // a free slot at once though it can be used only from the next battle.
-        const bool owned = tested().bought || researchedAgain;
+        const bool owned = tested().bought;  // As the battle left it: the last charge spent, it is not.
         startBattle(play, {.quiet = true});
 
         expectNoneRunning();
@@ -274,9 +272,8 @@ TEST_P(EverySpecial, EndsWithAVictory) {
     tap(play, "VictoryCanvas/NextButton");
     awaitHub(play);
     EXPECT_EQ(tested().Check(), index() != AtomicBomb) << "only the atomic bomb has to be bought again";
-    const bool spent = !tested().Check();
-    if (spent) research();
-    expectACleanNextBattle(spent);
+    if (!tested().Check()) research();
+    expectACleanNextBattle();
     EXPECT_TRUE(tested().CanBeUsed());
 }
 

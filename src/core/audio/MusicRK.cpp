@@ -19,9 +19,10 @@ struct Track {
 };
 
 constexpr std::array musicsList{
-    Track{"mainTheme", "Sounds/Music/soundtrack_main_theme"}, Track{"gameBackground", "Sounds/Music/game_ music"},
-    Track{"pause", "Sounds/Music/soundtrack_main_theme"},     Track{"menuWin", "Sounds/Music/menu_win_music"},
-    Track{"defeatBoss", "Sounds/Music/defeat_boss_music"},
+    Track{"mainTheme", "Sounds/Music/soundtrack_main_theme"},
+    Track{"gameBackground", "Sounds/Music/game_ music"},
+    Track{"pause", "Sounds/Music/soundtrack_main_theme"},
+    Track{"menuWin", "Sounds/Music/menu_win_music"},
 };
 
 engine::Resettable<bool> work;

@@ -6,7 +6,7 @@
 
 namespace arkon {
 
-/// Plays the tracks "mainTheme", "gameBackground", "pause", "menuWin" and "defeatBoss", each at most once at a time.
+/// Plays the tracks "mainTheme", "gameBackground", "pause" and "menuWin", each at most once at a time.
 /// A stopped track fades for `time` seconds of game time, but is forgotten at once and may start again meanwhile.
 class MusicRK {
 public:

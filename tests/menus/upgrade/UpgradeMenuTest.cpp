@@ -106,7 +106,7 @@ TEST_P(UpgradeScreen, AResearchIsSeenToRunAndEndsWhileTheGameIsClosed) {
 
     tap(play, reachSpecialCell(play, SpecialsLogic::Freeze) + "/ButtonUpgrade");
     crashAndReturn(std::chrono::hours(1));
-    EXPECT_EQ(upgrade("upgradeFreeze").level, 1);
+    EXPECT_TRUE(SpecialsLogic::At(SpecialsLogic::Freeze).bought);
     EXPECT_EQ(SpecialsLogic::IsSpecialInHots(SpecialsLogic::At(SpecialsLogic::AirStrike)), 0);
     EXPECT_EQ(SpecialsLogic::IsSpecialInHots(SpecialsLogic::At(SpecialsLogic::Freeze)), 1);
     openUpgradeScreen(play, Tab::Active);

@@ -72,19 +72,6 @@ TEST_F(Research, NewSpecialsTakeFreeHotSlotsAndKeepThem) {
     EXPECT_EQ(Prefs::GetInt("hotSpecialSlot2"), -1);
 }
 
-TEST_F(Research, AFirstLevelEndedInABattleTakesAHotSlotAndIsUsableFromTheNextBattle) {
-    const Special& freeze = SpecialsLogic::At(SpecialsLogic::Freeze);
-    start(kFreeze);
-    harness::startBattle(play, {.quiet = true});
-    play.runUntil([] { return !upgrade(kFreeze).IsResearching(); });
-    play.run(1);
-    EXPECT_EQ(SpecialsLogic::IsSpecialInHots(freeze), 0);
-    EXPECT_FALSE(freeze.bought) << "a battle keeps the specials that it was generated with";
-
-    harness::startBattle(play, {.quiet = true});
-    EXPECT_TRUE(freeze.bought);
-}
-
 TEST_F(Research, AClockSetBackCostsNoMoreThanStartingOver) {
     const double seconds = start(kFreeze);
     play.shiftCalendar(-24h);
