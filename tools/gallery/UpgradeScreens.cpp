@@ -30,6 +30,15 @@ void openMidGame(Harness& play, Tab tab) {
     harness::openUpgradeScreen(play, tab);
 }
 
+/// Early in the game, where most specials still wait for their level.
+template <int kLevel>
+void showEarlySpecials(Harness& play) {
+    arkon::Level::instance->levelAccess = kLevel;
+    harness::setMoney(1000);
+    harness::openUpgradeScreen(play, Tab::Active);
+    play.run(1);
+}
+
 void showUpgrades(Harness& play) {
     openMidGame(play, Tab::Passive);
 }
@@ -86,6 +95,8 @@ const gallery::Topic kTopic{
     still("upgrades-details-ru", showUpgradeDetails, Language::Russian),
     still("upgrades-specials", showSpecials, Language::English),
     still("upgrades-specials-ru", showSpecials, Language::Russian),
+    still("upgrades-specials-early", showEarlySpecials<3>, Language::English),
+    still("upgrades-specials-early-ru", showEarlySpecials<3>, Language::Russian),
     still("upgrades-research", showSpecialInfo, Language::English),
     still("upgrades-research-ru", showSpecialInfo, Language::Russian),
     still("upgrades-popup", showPricePopup, Language::English),

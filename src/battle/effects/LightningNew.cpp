@@ -28,12 +28,8 @@ void LightningNew::onCreate() {
 void LightningNew::Refresh(glm::vec3 target) {
     dist = glm::distance(object().position(), target);
     detail = engine::toInt(dist * static_cast<float>(meshDetail) / kDetailLength);
-    if (detail <= 0) return;
-
-    // The tip keeps up with a moving target between two shapes.
-    if (std::ssize(selfRenderer->points) != detail + 1) Cycle();
-    selfRenderer->points.back() = lightningGlowObject->points.back() = engine::kForward * dist;
-    if (forks) {
+    // The lines take the new length at the next shape.
+    if (detail > 0 && forks) {
         forks->settings.offset = forks->settings.extent = engine::kForward * (dist / 2);
         forks->settings.rate = kForksPerUnit * dist;
     }

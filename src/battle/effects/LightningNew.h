@@ -34,7 +34,7 @@ public:
 
     void onCreate() override;
 
-    /// Makes the bolt as long as the way to `target`.
+    /// From its next shape on, the bolt is as long as the way to `target`.
     void Refresh(glm::vec3 target);
     void Show();
     void SetForceHit();

@@ -78,6 +78,7 @@ void WeaponForce::Updating() {
 
 void WeaponForce::Drag() {
     touch2 = fingerPosition(touch2);
+    if (liftEffect) liftEffect->setPosition(groundUnder(taker->Position()));
     // An upward drag brings the unit toward the camera, which lifts it.
     const float depth = distToUnit - (touch2.y - touch.y) * someK / std::tan(angle);
     glm::vec3 point = engine::Camera::main()->screenRay(touch2).at(depth);
@@ -88,7 +89,6 @@ void WeaponForce::Drag() {
     }
     taker->SetPosition(point);
     curPos = taker->Position();
-    if (liftEffect) liftEffect->setPosition(groundUnder(curPos));
 }
 
 void WeaponForce::LetGo() {

@@ -126,18 +126,17 @@ void WeaponLightning::TouchEnemy(engine::SceneObject& enemy) {
         Sparks().ShowHit(true);
         engine::instantiate(*LightningBlow, {.position = ImpactPoint()});
     }
-    ReportHit();
 
-    // A crowd in the trigger doesn't make the bolt any stronger.
-    if (struckInThisStep) return;
     if (!taker) {
         lightningView->SetForceNormal();
-        if (!CanTake(enemy)) return;
-        taker = enemy.get<IChannelDamageTaker>();
-        OnHit(enemy);
+        if (CanTake(enemy)) {
+            taker = enemy.get<IChannelDamageTaker>();
+            OnHit(enemy);
+        }
     }
-    struckInThisStep = true;
+    // Each enemy in the trigger strikes the held one again in this step: a crowd makes the bolt stronger.
     DoDamage();
+    ReportHit();
 }
 
 bool WeaponLightning::CanTake(const engine::SceneObject& enemy) const {

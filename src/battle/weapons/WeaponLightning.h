@@ -40,7 +40,6 @@ public:
     void onStart() override { StartSounds(Strike); }
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
-    void onPhysicsStep() override { struckInThisStep = false; }
     void onDestroy() override;
 
 protected:
@@ -74,7 +73,6 @@ private:
     engine::Ref<LightningSparksControl> effect;
     engine::Ref<AudioSourceRK> startFireSource;
     std::vector<engine::Ref<IChannelDamageTaker>> finished;  ///< Those that it has struck at no life.
-    bool struckInThisStep = false;
 };
 
 }  // namespace arkon

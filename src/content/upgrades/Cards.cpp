@@ -34,12 +34,6 @@ PriceButton& addPriceButton(SceneObject& parent, std::string buttonName, std::st
     price.caption->object().setName(std::move(captionName));
     price.button->lockedTint = {0.88f, 0.88f, 0.88f, 1};  // Its colour already says why it can't be pressed.
     addFeedback(*price.button).pointerDownSize = 0.9f;
-
-    price.researchBar = addBar(slot, "Research", stretched({0, 12, 0, 14}), BarColor::Energy);
-    SceneObject& bar = price.researchBar->object();
-    addIcon(bar, "Clock", at(Anchor::Left, {-12, 0}, {90, 90}), "Icons/clock");
-    price.researchLabel = addLabel(bar, "TimeLeft", stretched({.left = 44}), TextLook::Number);
-    bar.setActive(false);
     return price;
 }
 

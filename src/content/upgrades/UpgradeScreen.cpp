@@ -139,6 +139,7 @@ UpgradeMenuRK& addUpgradeScreen(SceneObject& root) {
     menu.upgradeItemInfo = addPanelOf(menu, "UpgradeInfo", &UpgradeMenuRK::UpgradeFromInfo);
     menu.upgradeSpecialInfo = addPanelOf(menu, "SpecialInfo", &UpgradeMenuRK::ResearchSpecialFromPanel);
     menu.upgradeSpecialInfo->priceButton->breathes = true;
+    menu.upgradeSpecialInfo->shadeStays = true;
 
     addFeedbackToButtons(canvas);
     canvas.setActive(false);

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "core/device/TextureSelector.h"
+#include "engine/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/NumberText.h"
 
 namespace arkon::towerLayout {
 namespace {
@@ -47,6 +49,8 @@ bool iPhoneXRatio(int aScreenWidth, int aScreenHeight) {
 }
 
 ScreenShape CurrentScreenShape() {
+    const float inches = glm::length(glm::vec2(engine::device().size())) / engine::device().dpi;
+    engine::logInfo("Getting device inches: {}", engine::formatFloat(inches));
     if (!TextureSelector::HasPhoneScreen()) return ScreenShape::Large;
     return iPhoneXRatio(engine::device().width, engine::device().height) ? ScreenShape::Long : ScreenShape::Other;
 }

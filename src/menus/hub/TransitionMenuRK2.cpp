@@ -25,7 +25,6 @@
 #include "menus/tutorial/TutorialCenter.h"
 #include "menus/upgrade/UpgradeMenuRK.h"
 #include "progression/results/StatsLogic.h"
-#include "progression/upgrades/UpgradeLogic.h"
 #include "specials/hud/LevelUIController.h"
 
 namespace arkon {
@@ -45,7 +44,6 @@ void Flash(engine::Label& hint) {
 }  // namespace
 
 void TransitionMenuRK2::onStart() {
-    UpgradeLogic::instance->researchEnded.subscribe(*this, [this] { UpdateValues(); });
     RunBootSequence(*this);
 }
 
@@ -90,6 +88,8 @@ void TransitionMenuRK2::Build() {
     RewardSlots::instance->Open();
 
     ShowButtonsTextAnimated();
+    // Lit for what could be bought as the hub was built, until it is built again.
+    ShowHighlights();
     startRoutine(ReleaseMemory());
 }
 
@@ -159,7 +159,6 @@ void TransitionMenuRK2::ShowProfile() {
 void TransitionMenuRK2::UpdateValues() {
     if (!create) return;
     UpdatePermanently();
-    ShowHighlights();
 }
 
 void TransitionMenuRK2::UpdatePermanently() {
@@ -223,10 +222,6 @@ void TransitionMenuRK2::Highlight(std::string_view button, bool isHighlight, con
 
 void TransitionMenuRK2::ShowTutorials() {
     if (startingBattle) return;
-    if (!transitionMenuCanvas->activeInScene()) {  // Hidden behind the options.
-        callAfter(kTutorialDelay, &TransitionMenuRK2::ShowTutorials);
-        return;
-    }
     TutorialCenter::instance->ShowTutorial(TutorialCenter::TutorialsType::welcome);
     TutorialCenter::instance->ShowTutorial(TutorialCenter::TutorialsType::specials);
 }

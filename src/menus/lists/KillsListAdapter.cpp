@@ -1,9 +1,10 @@
 #include "menus/lists/KillsListAdapter.h"
 
+#include <fmt/format.h>
+
 #include "battle/level/AllEnemies.h"
 #include "battle/level/Level.h"
 #include "core/localization/Localization.h"
-#include "engine/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "gui/menus/Elements.h"
@@ -40,7 +41,6 @@ std::vector<MyListItemModel> KillsListAdapter::GetData() {
         const float per = battle.pointScoreKoef * unit->points * battle.DifficultyPointsKoef();
         // Read now, as the language may have changed since the templates were built.
         const std::string name = Localization::GetString("Units", unit->unitName);
-        engine::logInfo("{} {} x {}", name, per, count);
         rows.push_back({.title = fmt::format("{} {} x {} = {}", name, GoldMoney(per), count, GoldMoney(per * count)),
                         .sprite = icons.at(icons.contains(key) ? key : "stickVandal"),
                         .showCellBg = rows.size() % 2 == 0});

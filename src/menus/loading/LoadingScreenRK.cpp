@@ -1,7 +1,5 @@
 #include "menus/loading/LoadingScreenRK.h"
 
-#include <algorithm>
-
 #include "engine/canvas/Label.h"
 #include "engine/canvas/ValueBar.h"
 #include "engine/scene/Time.h"
@@ -9,7 +7,8 @@
 namespace arkon {
 
 void LoadingScreenRK::onUpdate() {
-    if (val < runToValue) UpdateLoad(std::min(val + speedRun * engine::frameTime(), runToValue));
+    // The last step may pass the target; past the end it is clamped to 1, which completes the load.
+    if (val < runToValue) UpdateLoad(val + speedRun * engine::frameTime());
 }
 
 void LoadingScreenRK::Create() {

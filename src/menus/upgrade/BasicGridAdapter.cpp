@@ -1,5 +1,6 @@
 #include "menus/upgrade/BasicGridAdapter.h"
 
+#include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "gui/menus/Elements.h"
 #include "menus/upgrade/UpgradeMenuRK.h"
@@ -33,12 +34,27 @@ void BasicGridAdapter::RefreshSpecialUpgrades() {
     isUseIndexModificator = true;
 }
 
+void BasicGridAdapter::UpdateSpecials(int idx) {
+    if (idx >= 0) {
+        const Upgrade& grade = *UpgradeMenuRK::instance->activeGrades.at(idx);
+        engine::logInfo("UpdateSpecials called idx = {}", idx);
+        engine::logInfo("Special name = {} , level ={}", grade.upgradeName, grade.level);
+    }
+    refreshCells();
+}
+
 void BasicGridAdapter::StopAllAnimations() {
     object().forEachInTree([](const engine::SceneObject& part) { engine::killTweens(part); });
 }
 
 void BasicGridAdapter::fillCell(MyGridItemViewsHolder& cell) {
     cell.index = itemOf(cell).index;
+    const Upgrade& grade = *UpgradeMenuRK::instance->activeGrades.at(cell.index);
+    engine::logInfo("model.index = {} , model.level = {} , model.price = {}", cell.index, grade.level,
+                    static_cast<int>(grade.price));
+    if (grade.level > 0 && !grade.IsLocked()) {
+        engine::logInfo("UpdateCellViewsHolder: {}/{}", grade.level, grade.maxLevel);
+    }
     UpgradeMenuRK::instance->DrawSpecial(cell.object(), cell.index);
 
     if (cell.index >= kStaggeredCells) isUseIndexModificator = false;

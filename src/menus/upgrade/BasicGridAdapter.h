@@ -26,8 +26,8 @@ public:
 
     /// Back to the top, with the first cells popping up one after another.
     void RefreshSpecialUpgrades();
-    /// Draws the cells in sight again.
-    void UpdateSpecials() { refreshCells(); }
+    /// Draws the cells in sight again; `idx` names the special that was researched, or is -1.
+    void UpdateSpecials(int idx);
     void StopAllAnimations();
 
 private:

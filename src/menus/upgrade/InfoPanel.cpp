@@ -37,7 +37,7 @@ void InfoPanel::Hide() {
     object().setActive(false);
     object().setLocalScale(kClosedScale);
     parts->alpha = 0;
-    shade->setAlpha(0);
+    shade->setAlpha(shadeStays ? kShadeAlpha : 0);
 }
 
 void InfoPanel::AnimateTo(bool opened) {
@@ -47,7 +47,7 @@ void InfoPanel::AnimateTo(bool opened) {
 
     engine::tweenValue(object(), parts->alpha, opened ? 1 : 0, kFadeSeconds, [this](float alpha) {
         parts->alpha = alpha;
-        shade->setAlpha(kShadeAlpha * alpha);
+        shade->setAlpha(shadeStays ? kShadeAlpha : kShadeAlpha * alpha);
     });
     engine::tweenScale(object(), opened ? 1 : kClosedScale, kScaleSeconds)
         .ease(engine::Ease::OutBack)

@@ -21,6 +21,7 @@ public:
     engine::Ref<engine::ElementGroup> parts;  ///< All but the shade.
     engine::Ref<engine::Image> shade;
     engine::Ref<PriceButton> priceButton;
+    bool shadeStays = false;  ///< The shade stays half dark while the panel closes, until it is hidden.
 
     bool IsOpen() const { return open; }
 

@@ -1,25 +1,18 @@
 #include "menus/upgrade/PriceButton.h"
 
-#include <fmt/format.h>
-
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
-#include "engine/canvas/ValueBar.h"
 #include "engine/scene/SceneObject.h"
 #include "gui/animations/ButtonAnimation.h"
-#include "progression/upgrades/Upgrade.h"
 
 namespace arkon {
 
-void PriceButton::Show(Upgrade& upgrade, const engine::Sprite& look, std::string text, bool interactable) {
-    shown = upgrade;
-    caption->text = std::move(text);
+void PriceButton::Show(const engine::Sprite& look, std::string text, bool interactable) {
+    KeepBuiltLook();
+    ShowText(std::move(text));
     button->interactable = interactable;
     button->object().get<engine::Image>()->sprite = look;
-    button->object().setActive(!upgrade.IsResearching());
-    researchBar->object().setActive(upgrade.IsResearching());
-    onUpdate();
 
     if (!breathes) return;
     const auto animation = button->object().get<ButtonAnimation>();
@@ -27,11 +20,25 @@ void PriceButton::Show(Upgrade& upgrade, const engine::Sprite& look, std::string
     if (interactable) animation->MakeLeaving();
 }
 
-void PriceButton::onUpdate() {
-    if (!shown || !shown->IsResearching()) return;
-    const auto seconds = std::chrono::ceil<std::chrono::seconds>(shown->ResearchTimeLeft()).count();
-    researchLabel->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
-    researchBar->setValue(engine::roundToInt((1 - shown->ResearchShareLeft()) * engine::ValueBar::kFull));
+void PriceButton::ShowText(std::string text) {
+    caption->text = std::move(text);
+}
+
+void PriceButton::ShowLook(const engine::Sprite& look, std::string text) {
+    KeepBuiltLook();
+    ShowText(std::move(text));
+    button->object().get<engine::Image>()->sprite = look;
+}
+
+void PriceButton::ShowBuiltLook(std::string text) {
+    KeepBuiltLook();
+    Show(builtLook, std::move(text), true);
+}
+
+void PriceButton::KeepBuiltLook() {
+    if (builtLookKept) return;
+    builtLook = button->object().get<engine::Image>()->sprite;
+    builtLookKept = true;
 }
 
 }  // namespace arkon

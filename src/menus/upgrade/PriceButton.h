@@ -8,29 +8,30 @@
 namespace engine {
 class Button;
 class Label;
-class ValueBar;
 }  // namespace engine
 
 namespace arkon {
 
-class Upgrade;
-
-/// The button that buys an upgrade's next level. While that level is being researched, a bar that counts down the
-/// time takes its place.
+/// The button that buys an upgrade's next level, with its price or the maximum on it.
 class PriceButton : public engine::Component {
 public:
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Label> caption;
-    engine::Ref<engine::ValueBar> researchBar;
-    engine::Ref<engine::Label> researchLabel;
     bool breathes = false;  ///< Pulses while it can be pressed.
 
-    void Show(Upgrade& upgrade, const engine::Sprite& look, std::string text, bool interactable);
-
-    void onUpdate() override;
+    void Show(const engine::Sprite& look, std::string text, bool interactable);
+    /// The caption alone: the button keeps its look and whether it can be pressed.
+    void ShowText(std::string text);
+    /// A look and a caption; whether it can be pressed stays.
+    void ShowLook(const engine::Sprite& look, std::string text);
+    /// Back to the look it was built with, which can be pressed.
+    void ShowBuiltLook(std::string text);
 
 private:
-    engine::Ref<Upgrade> shown;
+    void KeepBuiltLook();
+
+    engine::Sprite builtLook;
+    bool builtLookKept = false;
 };
 
 }  // namespace arkon

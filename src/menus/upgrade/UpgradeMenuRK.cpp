@@ -8,6 +8,7 @@
 #include "core/app/GUIMain.h"
 #include "core/device/TextureSelector.h"
 #include "engine/Log.h"
+#include "engine/canvas/text/RichText.h"
 #include "engine/platform/NumberText.h"
 #include "engine/scene/Template.h"
 #include "gui/menus/BackIcon.h"
@@ -71,10 +72,19 @@ void UpgradeMenuRK::Create(Type tab) {
         specialsGridObject = engine::instantiate(*engine::templates().load(kGridPath), {.parent = specialsGroup})
                                  .getInTree<Molvex::Grids::BasicGridAdapter>();
     }
-    UpgradeLogic::instance->researchEnded.subscribe(*this, [this] { Redraw(); });
+    // A research that ends while the screen is open shows its new level at once.
+    UpgradeLogic::instance->researchEnded.subscribe(*this, [this] {
+        if (!TextureSelector::IsPhone()) CheckEnoughMoneySpecials();
+        Redraw();
+    });
 
     allowSelect = true;
     EndCreate();
+    // The pad is drawn as the screen is built; afterwards only a cell that is researched is drawn again.
+    if (!TextureSelector::IsPhone()) {
+        CheckEnoughMoneySpecials();
+        PopUpSpecials();
+    }
     ShowTab(tab);
 }
 
@@ -122,7 +132,11 @@ void UpgradeMenuRK::DoLocalize() {
     unlockAtLevel = Localization::GetString("UpgradeMenu", "unlockAtLevel");
     levelString = Localization::GetCommonString("level");
     accessLevelBeforeString = Localization::GetString("Upgrades", "upgradeAccessLevelBeforeText");
-    accessLevelOrdinal = Localization::GetString("Upgrades", "upgradeAccessLevelOrdinal");
+    for (int i = 0; i < 3; ++i) {
+        accessLevelOrdinals.at(i) =
+            Localization::GetString("Upgrades", fmt::format("upgradeAccessLevelOrdinal{}", i + 1));
+    }
+    accessLevelOrdinals.back() = Localization::GetString("Upgrades", "upgradeAccessLevelOrdinal");
     accessLevelAfterString = Localization::GetString("Upgrades", "upgradeAccessLevelAfterText");
 
     for (const Table* table : {&activeGrades, &passiveGrades}) {
@@ -157,7 +171,7 @@ void UpgradeMenuRK::ShowTab(Type tab) {
     selected = 0;
     Select(kFirstSelection);
     Redraw();
-    if (specials) PopUpSpecials();
+    if (specials && TextureSelector::IsPhone()) PopUpSpecials();
 }
 
 void UpgradeMenuRK::Back(int /*idx*/) {
@@ -215,12 +229,12 @@ void UpgradeMenuRK::AniUpgrade() {
     PlayClip(Purchased);
     engine::logInfo("Research3");
     moneyLabel->StartTotalMoneyAnimation(Level::instance->prevLevelScore, Level::instance->levelScore);
-    Redraw();
+    Redraw(type == Type::Active ? selected : -1);
 }
 
-void UpgradeMenuRK::Redraw() {
+void UpgradeMenuRK::Redraw(int special) {
     UpdateInfo();
-    CheckEnoughMoneySpecials();
+    if (TextureSelector::IsPhone()) CheckEnoughMoneySpecials(special);
     if (upgradeItemInfo->IsOpen()) UpdateUpgradeDetails();
     if (upgradeSpecialInfo->IsOpen()) UpdateSpecialInfo();
 }
@@ -231,11 +245,13 @@ UpgradeMenuRK::Offer UpgradeMenuRK::OfferOf(const Upgrade& grade) {
     return grade.level > 0 ? NextLevel : FirstLevel;
 }
 
-void UpgradeMenuRK::DrawButton(PriceButton& button, Upgrade& grade, Offer offer, bool whole) const {
-    const std::string price =
-        whole ? fmt::format("${}", static_cast<std::int64_t>(grade.price)) : "$" + engine::formatFloat(grade.price);
-    button.Show(grade, buttonSprites.at(offer), offer == Maximum ? maxString : price,
-                offer == FirstLevel || offer == NextLevel);
+std::string UpgradeMenuRK::PriceText(const Upgrade& grade, Offer offer, bool whole) const {
+    if (offer == Maximum) return maxString;
+    return whole ? fmt::format("${}", static_cast<std::int64_t>(grade.price)) : "$" + engine::formatFloat(grade.price);
+}
+
+void UpgradeMenuRK::DrawButton(PriceButton& button, const Upgrade& grade, Offer offer, bool whole) const {
+    button.Show(buttonSprites.at(offer), PriceText(grade, offer, whole), offer == FirstLevel || offer == NextLevel);
 }
 
 void UpgradeMenuRK::DrawLevel(SceneObject& card, const Upgrade& grade, bool namesMaximum) const {
@@ -243,6 +259,21 @@ void UpgradeMenuRK::DrawLevel(SceneObject& card, const Upgrade& grade, bool name
     card.child("Level").setActive(grade.level > 0);
     SetText(card, "Level",
             namesMaximum && grade.IsMaxed() ? maxString : fmt::format("{}/{}", grade.level, grade.maxLevel));
+}
+
+std::string UpgradeMenuRK::AccessLevelText(int accessLevel) const {
+    // 1st, 2nd and 3rd, but 11th to 13th, 21st, 111th.
+    const int lastDigit = accessLevel % 10;
+    const bool teen = accessLevel % 100 >= 11 && accessLevel % 100 <= 13;
+    const int ending = !teen && lastDigit >= 1 && lastDigit <= 3 ? lastDigit - 1 : 3;
+    const std::string number = fmt::format("{}{}", accessLevel, accessLevelOrdinals.at(ending));
+
+    // A line that wraps keeps the number with the shorter of the words beside it.
+    constexpr std::string_view kNoBreak = "\xC2\xA0";
+    const bool withBefore =
+        engine::decodeUtf8(accessLevelBeforeString).size() <= engine::decodeUtf8(accessLevelAfterString).size();
+    return fmt::format("{}{}{}{}{}", accessLevelBeforeString, withBefore ? kNoBreak : " ", number,
+                       withBefore ? " " : kNoBreak, accessLevelAfterString);
 }
 
 std::string UpgradeMenuRK::LevelTitle(const Upgrade& grade) const {

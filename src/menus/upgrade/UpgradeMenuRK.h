@@ -85,7 +85,8 @@ public:
     // The Upgrades tab
     /// Buys the next level of the open table's entry, or has the price popup say that it can't.
     void Research(int idx);
-    void UpgradeFromInfo() { Research(currentIndexForItem); }
+    /// The details panel's button: buys or refuses its upgrade, then shows it again.
+    void UpgradeFromInfo();
     void ShowUpgradeDetails(int idx);
     void UpdateLabelsAndButtons();
 
@@ -124,26 +125,33 @@ private:
     /// What follows a purchase on either tab.
     void AniUpgrade();
     /// Both tabs and the open panel: one purchase changes what else can be afforded.
-    void Redraw();
+    void Redraw(int special = -1);
 
     /// By money and level alone; a lock doesn't show in it.
     static Offer OfferOf(const Upgrade& grade);
     /// The price as a decimal number, or `whole`: cut to an integer.
-    void DrawButton(PriceButton& button, Upgrade& grade, Offer offer, bool whole = false) const;
+    void DrawButton(PriceButton& button, const Upgrade& grade, Offer offer, bool whole = false) const;
+    /// The price, or the maximum's word.
+    std::string PriceText(const Upgrade& grade, Offer offer, bool whole) const;
     /// "2/5", hidden until the first level is bought.
     void DrawLevel(engine::SceneObject& card, const Upgrade& grade, bool namesMaximum) const;
+    /// "From level 5th on": the short word beside the number stays on its line.
+    std::string AccessLevelText(int accessLevel) const;
     /// "Level 2"; what isn't bought yet is on offer at level 1.
     std::string LevelTitle(const Upgrade& grade) const;
 
     // UpgradeMenuUpgrades.cpp
     engine::SceneObject& Tile(int idx) const;
-    void UpdateUpgradeDetails();
+    void UpdateUpgradeDetails(bool opening = false);
 
     // UpgradeMenuSpecials.cpp
     engine::SceneObject& PadCell(int idx) const;
     static Offer SpecialOfferOf(const Upgrade& grade);
     /// Draws the cells of the pad or of the grid again.
-    void CheckEnoughMoneySpecials();
+    /// `idx`: the special that was researched, or -1.
+    void CheckEnoughMoneySpecials(int idx = -1);
+    /// A pad cell after a press on its research button, whether or not it bought anything.
+    void DrawResearchedCell(engine::SceneObject& cell, const Upgrade& grade) const;
     void PopUpSpecials();
     void UpdateSpecialInfo();
 
@@ -161,7 +169,8 @@ private:
     std::string unlockAtLevel;
     std::string levelString;
     std::string accessLevelBeforeString;
-    std::string accessLevelOrdinal;
+    /// The endings of 1st, 2nd, 3rd and of every other ordinal, in that order.
+    std::array<std::string, 4> accessLevelOrdinals;
     std::string accessLevelAfterString;
 };
 

@@ -27,26 +27,34 @@ SceneObject& UpgradeMenuRK::PadCell(int idx) const {
 }
 
 UpgradeMenuRK::Offer UpgradeMenuRK::SpecialOfferOf(const Upgrade& grade) {
-    return grade.IsLocked() || grade.IsResearching() ? Refused : OfferOf(grade);
+    return grade.IsLocked() ? Refused : OfferOf(grade);
 }
 
 void UpgradeMenuRK::DrawSpecial(SceneObject& cell, int idx) const {
     Upgrade& grade = *activeGrades.at(idx);
     Find<engine::Image>(cell, "BackgroundImage").sprite = sprites.at(idx);
     SetText(cell, "NameLabel", grade.iconText);
-    // Either language may leave out the ordinal's ending or the word after it.
-    std::string fromLevel = fmt::format("{} {}{}", accessLevelBeforeString, grade.accessLevel, accessLevelOrdinal);
-    if (!accessLevelAfterString.empty()) fromLevel += " " + accessLevelAfterString;
-    SetText(cell, "FromLevel", fromLevel);
+    SetText(cell, "FromLevel", AccessLevelText(grade.accessLevel));
     for (const char* part : {"BlackFrame", "LockIcon", "FromLevel"}) cell.child(part).setActive(grade.IsLocked());
-    DrawLevel(cell, grade, !TextureSelector::IsPhone());
-    // The phone's grid shows whole prices, the tablet's pad exact ones.
-    DrawButton(*cell.getInTree<PriceButton>(), grade, SpecialOfferOf(grade), TextureSelector::IsPhone());
+    const bool phone = TextureSelector::IsPhone();
+    DrawLevel(cell, grade, !phone);
+
+    // The phone's grid shows whole prices and leaves its buttons as they were built: a tap on one that can't be
+    // bought buys nothing. The tablet's pad shows exact prices, and only a bought special's button follows the money.
+    PriceButton& button = *cell.getInTree<PriceButton>();
+    const Offer offer = grade.IsMaxed() ? Maximum : FirstLevel;
+    if (phone) {
+        button.ShowText(PriceText(grade, offer, true));
+    } else if (grade.IsLocked() || grade.level <= 0) {
+        button.ShowBuiltLook(PriceText(grade, offer, false));
+    } else {
+        DrawButton(button, grade, OfferOf(grade));
+    }
 }
 
-void UpgradeMenuRK::CheckEnoughMoneySpecials() {
+void UpgradeMenuRK::CheckEnoughMoneySpecials(int idx) {
     if (specialsGridObject) {
-        specialsGridObject->UpdateSpecials();
+        specialsGridObject->UpdateSpecials(idx);
         return;
     }
     std::vector<engine::Label*> names;
@@ -78,9 +86,21 @@ void UpgradeMenuRK::PopUp(SceneObject& cell, int turn) {
 void UpgradeMenuRK::ResearchSpecial(int idx) {
     selected = idx;
     Upgrade& grade = *activeGrades.at(idx);
-    if (grade.IsBuyAble(Moneta::Score) != BuyResult::AllowToBuy) return;
-    grade.BuyThis(Moneta::Score);
-    AniUpgrade();
+    if (grade.IsBuyAble(Moneta::Score) == BuyResult::AllowToBuy) {
+        grade.BuyThis(Moneta::Score);
+        AniUpgrade();
+    }
+    if (!TextureSelector::IsPhone()) DrawResearchedCell(PadCell(idx), grade);
+}
+
+void UpgradeMenuRK::DrawResearchedCell(SceneObject& cell, const Upgrade& grade) const {
+    // The dark frame stays on a special that is not bought yet, also while its first level is researched.
+    cell.child("Level").setActive(true);
+    cell.child("LevelBg").setActive(true);
+    cell.child("BlackFrame").setActive(grade.level <= 0);
+    const Offer offer = grade.IsMaxed() ? Maximum : grade.level > 0 ? NextLevel : FirstLevel;
+    SetText(cell, "Level", offer == Maximum ? maxString : fmt::format("{}/{}", grade.level, grade.maxLevel));
+    cell.getInTree<PriceButton>()->ShowLook(buttonSprites.at(offer), PriceText(grade, offer, false));
 }
 
 void UpgradeMenuRK::ResearchSpecialFromPanel() {

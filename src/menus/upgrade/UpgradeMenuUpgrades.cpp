@@ -46,16 +46,22 @@ void UpgradeMenuRK::Research(int idx) {
     }
 }
 
+void UpgradeMenuRK::UpgradeFromInfo() {
+    Research(currentIndexForItem);
+    UpdateUpgradeDetails();
+}
+
 void UpgradeMenuRK::ShowUpgradeDetails(int idx) {
     if (type == Type::Active) return;
     selected = currentIndexForItem = idx;
     upgradeItemInfo->Open(*passiveGrades.at(idx), upgradeItemsIconSprites.at(idx));
-    UpdateUpgradeDetails();
+    UpdateUpgradeDetails(true);
 }
 
-void UpgradeMenuRK::UpdateUpgradeDetails() {
+void UpgradeMenuRK::UpdateUpgradeDetails(bool opening) {
     Upgrade& grade = *passiveGrades.at(currentIndexForItem);
-    upgradeItemInfo->ShowLevel(LevelTitle(grade));
+    // Once open, the panel names no level until one is bought.
+    upgradeItemInfo->ShowLevel(opening || grade.level > 0 ? LevelTitle(grade) : "");
     DrawButton(*upgradeItemInfo->priceButton, grade, OfferOf(grade));
 }
 

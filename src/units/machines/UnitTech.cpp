@@ -31,6 +31,10 @@ void UnitTech::Load() {
     damagedTime = PercentLifeToTime * lifeDamagedNeed;
 }
 
+void UnitTech::onUpdate() {
+    if (!isDelayed) AiControll::onUpdate();
+}
+
 void UnitTech::onTriggerEnter(engine::Collider& other) {
     if (ArrivesAt(other)) OnFind();
 }
@@ -81,8 +85,8 @@ void UnitTech::TakeSplashDamage(ISplashDealer& /*dealer*/) {
 }
 
 void UnitTech::Delay(float time) {
-    setEnabled(false);
-    UIAnimation::DoCall(*this, [this] { setEnabled(true); }, time);
+    isDelayed = true;
+    UIAnimation::DoCall(*this, [this] { isDelayed = false; }, time);
 }
 
 void UnitTech::TakeIgnite(IIgniteDealer& /*dealer*/) {

@@ -21,8 +21,12 @@ public:
     float explosionDamage = 0;
     float radiusExplosion = 0;
 
+    void onUpdate() override;
     void onTriggerEnter(engine::Collider& other) override;
     void setSettings(const std::string& name) override;
+
+    /// Its state machine is held after a blast that it survived.
+    bool IsDelayed() const { return isDelayed; }
 
     void TakeDamage(IDamageDealer& /*dealer*/) override { ExplodeIfDead(); }
     void TakeLaser(ILaserDealer& /*dealer*/) override { ExplodeIfDead(); }
@@ -48,7 +52,8 @@ protected:
     /// Switches the kind's firing effects.
     virtual void SetShots(bool /*val*/) {}
     virtual void ViewSplashExplosion();
-    /// Holds its state machine for `time` seconds; its steering goes on.
+    /// Holds its state machine for `time` seconds; its steering goes on. The component stays enabled, since being
+    /// disabled is what tells that the grab or the frost has it.
     virtual void Delay(float time);
 
     // The stuns
@@ -78,6 +83,7 @@ private:
     bool isCharged = false;
     bool isDamaged = false;
     bool isControlled = true;  ///< Not stunned now.
+    bool isDelayed = false;
 };
 
 }  // namespace arkon

@@ -34,6 +34,7 @@ TEST(LightningNew, EndsOnItsTargetAndKeepsCrackling) {
     EXPECT_EQ(bolt.lightningGlowObject->material()->color, bolt.redArmyColor);
 
     bolt.Refresh({0, 0, 400});
+    h.run(0.1);
     ASSERT_EQ(points.size(), 101U);
     EXPECT_EQ(points.back(), glm::vec3(0, 0, 400));
 

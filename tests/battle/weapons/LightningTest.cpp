@@ -43,9 +43,30 @@ TEST(Lightning, DealsAndDrainsTheSameAtAnyPace) {
         const float energyBefore = Range::tower().energy;
         range.run(2);
         const WeaponLightning& bolt = *content::lightning();
-        EXPECT_NEAR(dummy.Lost() + bystander.Lost() - lostBefore, 2 * bolt.damage, 0.045f * bolt.damage);
+        // Two in the trigger: the held one is struck twice a step.
+        EXPECT_NEAR(dummy.Lost() + bystander.Lost() - lostBefore, 2 * 2 * bolt.damage, 0.09f * bolt.damage);
         EXPECT_NEAR(energyBefore - Range::tower().energy, 2 * bolt.energyCost, 0.01f);
         EXPECT_EQ(std::min(dummy.Lost(), bystander.Lost()), 0) << "it holds one at a time";
+    }
+}
+
+TEST(Lightning, EachEnemyInTheTriggerStrikesTheHeldOneAgain) {
+    for (const int bystanders : {0, 1, 2}) {
+        SCOPED_TRACE(fmt::format("{} more in the trigger", bystanders));
+        Range range;
+        const Dummy& held = range.dummy(kLeft);
+        std::vector<const Dummy*> others;
+        for (const float side : {18.0f, -18.0f}) {
+            if (std::ssize(others) < bystanders) others.push_back(&range.dummy(kLeft + glm::vec3(0, 0, side)));
+        }
+        range.fingerDown(Range::on(held));
+        range.run(0.2);
+
+        const float lostBefore = held.Lost();
+        range.run(1);
+        const float damage = content::lightning()->damage;
+        EXPECT_NEAR(held.Lost() - lostBefore, static_cast<float>(1 + bystanders) * damage, 0.03f * damage);
+        for (const Dummy* other : others) EXPECT_EQ(other->Lost(), 0) << "only the held one loses life";
     }
 }
 

@@ -62,6 +62,18 @@ TEST_F(Text, WrapsAtSpacesBeforeItShrinks) {
     EXPECT_NEAR(label.layout().size.x, twoWords, 0.01f);
 }
 
+TEST_F(Text, ANoBreakSpaceKeepsItsWordsOnOneLineAndTakesASpacesRoom) {
+    const float twoWords = addLabel("один два", {1000, 200}).layout().size.x;
+    Label& glued = addLabel("один\u00A0два", {1000, 200});
+    EXPECT_NEAR(glued.layout().size.x, twoWords, 0.01f);
+    EXPECT_EQ(glued.layout().glyphs.size(), 7) << "the space shows nothing";
+
+    Label& label = addLabel("один два\u00A0три", {twoWords + 1, 200});
+    label.wraps = true;
+    EXPECT_EQ(label.layout().lineCount, 2);
+    EXPECT_LT(label.layout().size.x, twoWords) << "\"два три\" moved down together";
+}
+
 TEST_F(Text, NeverLeavesItsRectangleAndShrinksNoMoreThanNeeded) {
     for (const char* text : {"Электромагнитный", "a\nb\nc\nd", "<size=300%>Big</size> small words to wrap round"}) {
         Label& label = addLabel(text, {200, 90});

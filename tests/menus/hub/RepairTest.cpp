@@ -3,8 +3,10 @@
 
 #include "battle/level/Level.h"
 #include "battle/tower/ArkonScript.h"
+#include "content/ui/Theme.h"
 #include "core/save/Prefs.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/ValueBar.h"
 #include "gui/menus/YesNoWindow.h"
 #include "menus/BothDevices.h"
@@ -67,6 +69,23 @@ TEST_P(Repair, BuysAllThatIsMissingOrAllThatTheMoneyPaysFor) {
         EXPECT_FALSE(panel().life.button->interactable);
         EXPECT_EQ(panel().energy.button->interactable, Level::instance->levelScore > 0);
     }
+}
+
+TEST_P(Repair, TheSideButtonsStayLitForWhatTheMoneyBoughtAsTheHubWasBuilt) {
+    const auto upgradesLight = [] { return findElement("LeftPanel/UpgradesButton")->get<engine::Image>()->sprite; };
+    const engine::Sprite lit = content::uiSprite("NewTransitionMenu/GlobalMenu/UpgradesIconH");
+    openWithDamage(play, "500");
+    ASSERT_EQ(upgradesLight(), lit);
+    tap(play, "HubCanvas/RepairButton");
+    answer(play, "YesNoCanvas/YesButton");
+    ASSERT_EQ(Level::instance->levelScore, 0);
+    EXPECT_EQ(upgradesLight(), lit);
+
+    tap(play, "HubCanvas/SkinsButton");
+    play.run(1);
+    tap(play, "SkinCanvas/BackButton");
+    awaitHub(play);
+    EXPECT_EQ(upgradesLight(), content::uiSprite("NewTransitionMenu/GlobalMenu/UpgradesIcon"));
 }
 
 TEST_P(Repair, OnlyAPurchaseCostsAndSounds) {

@@ -60,15 +60,21 @@ TEST_P(Tutorials, TheWelcomeShowsOnceOnADeviceAndTheSpecialsOnceForAProfile) {
 
 TEST_P(Tutorials, NoneOpensOnceTheHubIsLeftButItIsNotLost) {
     reachHub();
-    for (const auto& [there, back] : {std::pair{"HubCanvas/SkinsButton", "SkinCanvas/BackButton"},
-                                      std::pair{"HubCanvas/OptionsButton", "OptionsCanvas/BackButton"}}) {
-        play.run(1);
-        tap(play, there);
-        play.run(3);
-        ASSERT_FALSE(isShowing("WelcomeCanvas/PanelBg")) << there;
-        tap(play, back);
-    }
+    play.run(1);
+    tap(play, "HubCanvas/SkinsButton");
+    play.run(3);
+    ASSERT_FALSE(isShowing("WelcomeCanvas/PanelBg"));
+    tap(play, "SkinCanvas/BackButton");
     play.run(2);
+    EXPECT_TRUE(isShowing("WelcomeCanvas/PanelBg"));
+}
+
+TEST_P(Tutorials, TheOptionsOnlyHideTheHubSoTheWelcomeOpensOverThem) {
+    reachHub();
+    play.run(1);
+    tap(play, "HubCanvas/OptionsButton");
+    play.run(1);
+    EXPECT_TRUE(isShowing("OptionsCanvas/BackButton"));
     EXPECT_TRUE(isShowing("WelcomeCanvas/PanelBg"));
 }
 

@@ -1,10 +1,12 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/canvas/Button.h"
-#include "engine/canvas/ValueBar.h"
+#include "engine/canvas/Image.h"
 #include "engine/platform/NumberText.h"
 #include "menus/BothDevices.h"
 #include "specials/Special.h"
@@ -88,14 +90,17 @@ TEST_P(UpgradeScreen, AResearchIsSeenToRunAndEndsWhileTheGameIsClosed) {
     std::string cell = reachSpecialCell(play, SpecialsLogic::AirStrike);
     tap(play, cell + "/ButtonUpgrade");
     play.run(0.1);
-    EXPECT_FALSE(isShowing(cell + "/ButtonUpgrade"));
-    ASSERT_TRUE(isShowing(cell + "/Research"));
-    const std::string atFirst = textOf(cell + "/TimeLeft");
-    play.run(2);
-    EXPECT_LT(textOf(cell + "/TimeLeft"), atFirst);
-    EXPECT_GT(findElement(cell + "/Research")->get<engine::ValueBar>()->value(), 0);
+    ASSERT_TRUE(upgrade("upgradeAirStrike").IsResearching());
+    const float paid = Level::instance->levelScore;
+    EXPECT_LT(paid, 5000);
+    EXPECT_TRUE(canPress(cell + "/ButtonUpgrade")) << "it stays the button it was";
+    tap(play, cell + "/ButtonUpgrade");
+    play.run(0.1);
+    EXPECT_EQ(Level::instance->levelScore, paid) << "and buys nothing while the research runs";
 
-    play.runUntil([&] { return isShowing(cell + "/ButtonUpgrade"); }, 10);
+    play.runUntil([&] { return !upgrade("upgradeAirStrike").IsResearching(); }, 10);
+    play.run(0.1);
+    cell = reachSpecialCell(play, SpecialsLogic::AirStrike);
     EXPECT_EQ(textOf(cell + "/Level"), "1/5");
     EXPECT_EQ(textOf(cell + "/PriceLabel"), priceOf("upgradeAirStrike"));
 
@@ -155,7 +160,7 @@ TEST_P(UpgradeScreen, SpecialsLockByTheAbsoluteLevelAndARefusalIsSilent) {
     EXPECT_EQ(textOf("SpecialInfo/Level"), "Level 1") << "the level it would buy";
     tap(play, "SpecialInfo/Button");
     EXPECT_TRUE(upgrade("upgradeToxicBomb").IsResearching());
-    EXPECT_TRUE(isShowing("SpecialInfo/Research"));
+    EXPECT_TRUE(canPress("SpecialInfo/Button")) << "it stays a button while the research runs";
     EXPECT_EQ(textOf("SpecialInfo/Level"), "Level 0") << "the level it has while the research runs";
 }
 
@@ -181,8 +186,101 @@ TEST_P(UpgradeScreen, ThePanelBuysWhatItShowsAndEveryOtherButtonFollowsTheMoney)
     tap(play, "UpgradeCanvas/SpecialsTab");
     play.run(1);
     EXPECT_EQ(textOf("UpgradeCanvas/HeaderLabel"), "Specials");
-    EXPECT_FALSE(canPress(reachSpecialCell(play, SpecialsLogic::AirStrike) + "/ButtonUpgrade"));
     EXPECT_TRUE(UpgradeMenuRK::CheckSpecialUpgradesAvaillable()) << "whatever the money";
+}
+
+TEST_P(UpgradeScreen, OnlyThePadsBoughtSpecialsShowTheMoneyOnTheirButtons) {
+    setUpgradeLevel("upgradeAirStrike", 2);
+    setMoney(0);
+    openUpgradeScreen(play, Tab::Active);
+    // The grid's buttons stay as they were built; the pad's show the money for what is bought.
+    const std::string bought = reachSpecialCell(play, SpecialsLogic::AirStrike) + "/ButtonUpgrade";
+    EXPECT_EQ(canPress(bought), isPhone());
+    for (const auto& [special, id] :
+         {std::pair{SpecialsLogic::Freeze, "upgradeFreeze"}, {SpecialsLogic::ToxicBomb, "upgradeToxicBomb"}}) {
+        const std::string button = reachSpecialCell(play, special) + "/ButtonUpgrade";
+        EXPECT_TRUE(canPress(button)) << id;
+        tap(play, button);
+        play.run(0.5);
+        EXPECT_EQ(upgrade(id).level, 0) << id;
+        EXPECT_FALSE(upgrade(id).IsResearching()) << id;
+    }
+    EXPECT_FALSE(hearsPurchase());
+}
+
+TEST_P(UpgradeScreen, TheAccessLineTakesTheOrdinalsEndingAndKeepsTheNumberWithTheShortWord) {
+    // English endings by number; Russian has one. The no-break space glues the number to "on", or to "С".
+    const std::array<std::pair<int, std::string_view>, 8> cases{
+        {{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"}, {112, "112th"}}};
+    for (int i = 0; i < std::ssize(cases); ++i)
+        UpgradeMenuRK::instance->activeGrades.at(i)->accessLevel = cases[i].first;
+    for (const auto language : {Localization::Languages::English, Localization::Languages::Russian}) {
+        Localization::SetLanguage(language);
+        openUpgradeScreen(play, Tab::Active);
+        for (int i = 0; i < std::ssize(cases); ++i) {
+            const auto [level, english] = cases[i];
+            EXPECT_EQ(textOf(reachSpecialCell(play, i) + "/FromLevel"),
+                      language == Localization::Languages::English ? fmt::format("From level {}\u00A0on", english)
+                                                                   : fmt::format("С\u00A0{}-го уровня", level));
+        }
+        leaveUpgradeScreen(play);
+    }
+}
+
+TEST_P(UpgradeScreen, APadCellPressedShowsItsLevelLineAndTheOtherCellsKeepTheirLook) {
+    setUpgradeLevel("upgradeAirStrike", 1);
+    Upgrade& freeze = upgrade("upgradeFreeze");
+    // Enough for either, not for both.
+    setMoney(std::max(freeze.price, upgrade("upgradeAirStrike").price));
+    openUpgradeScreen(play, Tab::Active);
+    ASSERT_TRUE(canPress(reachSpecialCell(play, SpecialsLogic::AirStrike) + "/ButtonUpgrade"));
+    std::string cell = reachSpecialCell(play, SpecialsLogic::Freeze);
+    tap(play, cell + "/ButtonUpgrade");
+    play.run(0.5);
+    ASSERT_TRUE(freeze.IsResearching());
+    cell = reachSpecialCell(play, SpecialsLogic::Freeze);
+    // The tablet's pad marks the research with the level line and the dark frame; the phone's grid draws it anew.
+    EXPECT_EQ(isShowing(cell + "/Level"), !isPhone());
+    EXPECT_EQ(isShowing(cell + "/BlackFrame"), !isPhone());
+    if (!isPhone()) {
+        EXPECT_EQ(textOf(cell + "/Level"), fmt::format("0/{}", freeze.maxLevel));
+    }
+    EXPECT_TRUE(canPress(reachSpecialCell(play, SpecialsLogic::AirStrike) + "/ButtonUpgrade"))
+        << "the pad draws the other cells when the screen is built";
+}
+
+TEST_P(UpgradeScreen, TheSpecialsPanelKeepsItsShadeWhileItClosesAndTheDetailsPanelLosesIt) {
+    setMoney(100000);
+    openUpgradeScreen(play, Tab::Active);
+    tap(play, reachSpecialCell(play, SpecialsLogic::AirStrike) + "/Button");
+    play.run(0.5);
+    EXPECT_FLOAT_EQ(findElement("SpecialInfo/BlackBg")->get<engine::Image>()->color().a, 0.5f);
+    tap(play, "SpecialInfo/CloseButton");
+    play.run(0.2);
+    EXPECT_FLOAT_EQ(findElement("SpecialInfo/BlackBg")->get<engine::Image>()->color().a, 0.5f);
+    play.run(0.3);
+    EXPECT_FALSE(isShowing("SpecialInfo/BlackBg"));
+
+    tap(play, "UpgradeCanvas/UpgradesTab");
+    play.run(1);
+    tap(play, "UpgradePower/Details");
+    play.run(0.5);
+    tap(play, "UpgradeInfo/CloseButton");
+    play.run(0.2);
+    EXPECT_FLOAT_EQ(findElement("UpgradeInfo/BlackBg")->get<engine::Image>()->color().a, 0);
+}
+
+TEST_P(UpgradeScreen, TheDetailsPanelNamesNoLevelOnceARefusalHasLeftItUnbought) {
+    setMoney(100000);
+    upgrade("upgradeSphereLightning").accessLevel = 50;
+    openUpgradeScreen(play, Tab::Passive);
+    tap(play, "UpgradeSphere/Details");
+    play.run(0.5);
+    EXPECT_EQ(textOf("UpgradeInfo/Level"), "Level 1");
+    tap(play, "UpgradeInfo/Button");
+    play.run(0.5);
+    EXPECT_EQ(upgrade("upgradeSphereLightning").level, 0);
+    EXPECT_EQ(textOf("UpgradeInfo/Level"), "");
 }
 
 TEST_P(UpgradeScreen, ACardAndTheOtherTabTappedAtOnceLeaveNoPanelBehind) {

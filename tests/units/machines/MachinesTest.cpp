@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "battle/tower/ArkonScript.h"
+#include "content/weapons/Weapons.h"
 #include "units/ProvingGround.h"
 #include "units/infantry/UnitVandal.h"
 #include "units/machines/UnitCyborg.h"
@@ -47,10 +49,40 @@ TEST_F(Machines, ABlastThatIsSurvivedHoldsTheStateMachineForASecondButNotTheWhee
     const float z = cyborg->Position().z;
     hurt::blast(cyborg, 0.5f, 1);
     play.run(0.9);
-    EXPECT_FALSE(cyborg->enabled());
+    EXPECT_TRUE(cyborg.as<UnitTech>()->IsDelayed());
     EXPECT_LT(cyborg->Position().z, z - 20);
     play.run(0.2);
-    EXPECT_TRUE(cyborg->enabled());
+    EXPECT_FALSE(cyborg.as<UnitTech>()->IsDelayed());
+}
+
+TEST_F(Machines, InTheSecondAfterASurvivedBlastItCanStillBeGrabbedOrFrozen) {
+    arkon::ArkonScript::instance->lightningPreFab = content::force();
+    for (const bool grabbed : {true, false}) {
+        SCOPED_TRACE(grabbed ? "grabbed" : "frozen");
+        const Unit tank = put(kInRange, kTank);
+        awaitHit();
+        hurt::blast(tank, 0.5f, 1);
+        play.step();
+        if (grabbed) {
+            play.fingerDown(screenPointOf(tank->object()));
+        } else {
+            hurt::freeze(tank, 3);
+        }
+        play.run(0.2);
+        EXPECT_FALSE(tank->enabled());
+        EXPECT_EQ(tank->state, grabbed ? States::Idle : States::Freeze);
+        EXPECT_EQ(towerDamageIn(4), 0) << "neither carried nor in ice does it fire";
+        EXPECT_FALSE(tank->enabled());
+        if (grabbed) {
+            EXPECT_EQ(tank->object().tag(), engine::kUntagged);
+            play.fingerUp();
+            play.step(2);
+            EXPECT_FALSE(tank);
+        } else {
+            tank->Death();
+            play.step();
+        }
+    }
 }
 
 TEST_F(Machines, AShatteredMachineBlastsItsNeighbourOnceAndPaysOnce) {

@@ -13,8 +13,15 @@ constexpr float kSmallestShare = 0.02f;  ///< Of the wanted size; only a box wit
 
 using Characters = std::span<const StyledCharacter>;
 
+constexpr char32_t kNoBreakSpace = U'\u00A0';
+
+/// Takes a space's room and shows nothing.
 bool isBlank(char32_t code) {
-    return code == U' ' || code == U'\t' || code == U'\r';
+    return code == U' ' || code == U'\t' || code == U'\r' || code == kNoBreakSpace;
+}
+
+bool breaksLine(char32_t code) {
+    return isBlank(code) && code != kNoBreakSpace;
 }
 
 /// How far the pen moves from character `i` to the next, in font sizes.
@@ -47,7 +54,7 @@ std::vector<Characters> breakLines(const Font& font, Characters text, const Layo
             continue;
         }
         width += advanceAt(font, text, i) * rules.fontSize;
-        if (isBlank(text[i].code)) {
+        if (breaksLine(text[i].code)) {
             wordStart = i + 1;
             widthBeforeWord = width;
         } else if (rules.wrapWidth && width > *rules.wrapWidth + kFitTolerance && wordStart > lineStart) {
