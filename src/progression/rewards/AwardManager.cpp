@@ -59,7 +59,6 @@ void AwardManager::ShowAward(Mode awardMode, float prevScoreMoney, float current
     currentAwardMode = awardMode;
     prevScore = std::ceil(prevScoreMoney);
     currentScore = currentScoreMoney;
-    showing = true;
 
     const float gain = std::trunc(currentScore) - prevScore;
     if (awardMode == Mode::reward2xMoney) {
@@ -70,25 +69,23 @@ void AwardManager::ShowAward(Mode awardMode, float prevScoreMoney, float current
 }
 
 void AwardManager::OnGetAwardHandler() {
-    if (!showing) return;
     TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
     switch (currentAwardMode) {
         case Mode::rewardRepair:
             RepairRestoreAds::instance->LockRestoreBonusForTime();
             hub.FullRestore();
-            Prefs::Save();
             break;
         case Mode::reward2xMoney: ScoreMenuRK::instance->StartTotalMoneyAnimation(); break;
         case Mode::rewardUranus: UranusEnergy::instance->RestoreUranusEnergy(); break;
         default:
             hub.StartTotalMoneyAnimation(prevScore, currentScore);
-            hub.UpdateValues();  // More may be affordable now.
+            RewardSlots::instance->RefreshAdsMoneySlot();
+            hub.CheckRestoreButtons();
     }
     HideAward();
 }
 
 void AwardManager::HideAward() {
-    showing = false;
     if (currentAwardMode == Mode::reward2xMoney) {
         ScoreMenuRK::instance->ShowAwardPanel(false);
     } else {

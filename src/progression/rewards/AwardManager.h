@@ -26,7 +26,7 @@ public:
     void PayMoney(Mode awardMode, int amount);
     /// Replaces a reward that is still showing.
     void ShowAward(Mode awardMode, float prevScoreMoney, float currentScoreMoney);
-    /// The panels' button. It acts once for each reward, though it can be tapped while it fades.
+    /// The panels' button.
     void OnGetAwardHandler();
 
 private:
@@ -35,7 +35,6 @@ private:
     Mode currentAwardMode = Mode::rewardMoney;
     float prevScore = 0;
     float currentScore = 0;
-    bool showing = false;
 };
 
 }  // namespace arkon
