@@ -1,5 +1,7 @@
 #include "units/machines/UnitCyborg.h"
 
+#include <utility>
+
 #include "battle/effects/CommonResources.h"
 #include "battle/effects/SmokeVandal.h"
 #include "core/settings/XMLTest.h"
@@ -118,6 +120,7 @@ void UnitCyborg::StopTakeChannelDamage(IChannelDamageDealer& /*dealer*/, float c
     callAfter(aniTime, &UnitCyborg::StopFall);
     callAfter(aniTime + kLyingTime, &UnitCyborg::Stand);
     PlayClip(Thrown);
+    channelDamageStop = true;
     EndLightning(channelTime);
 }
 
@@ -136,7 +139,7 @@ void UnitCyborg::CreateSparksFall() {
 
 void UnitCyborg::StopFall() {
     state = States::Idle;
-    PlayFall();
+    if (std::exchange(channelDamageStop, false)) PlayFall();
 }
 
 void UnitCyborg::PlayFall() {

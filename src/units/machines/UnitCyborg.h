@@ -49,6 +49,7 @@ private:
     bool attack4made = false;  ///< It has leapt.
     bool jumpForward = false;
     bool effectCreateLeft = false;
+    bool channelDamageStop = false;  ///< A fall was started by the end of a beam.
 };
 
 }  // namespace arkon
