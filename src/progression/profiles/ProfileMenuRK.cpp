@@ -123,7 +123,6 @@ void ProfileMenuRK::ShowSlots() {
         Find<Button>(slot, "Button").onClick = {*this, &ProfileMenuRK::Select, i};
         slotsObjects.emplace_back(slot);
     }
-    engine::logInfo("Count = {}", profile.size());
     ActivateButtons();
 }
 
@@ -221,12 +220,16 @@ void ProfileMenuRK::AcceptName(int idx) {
         UIAnimation::DoCall(*this, [this] { ShowDuplicateNotice(); }, kNextDialogDelay);
         return;
     }
-    if (mode == State::Create) {
-        ProfileLogic::NewProfile(name);
-    } else {
+    if (mode == State::Rename) {
         ProfileLogic::RenameProfile(name);
+        profile.at(Prefs::Num()).playerText = name;
+        SetText(*slotsObjects.at(Prefs::Num()), "Name", name);
+        Prefs::Save();
+        return;
     }
+    ProfileLogic::NewProfile(name);
     ShowSlots();
+    engine::logInfo("Count = {}", profile.size());
     MakeCurrent(Prefs::Num());
 }
 
@@ -255,6 +258,7 @@ void ProfileMenuRK::ConfirmDelete(int idx) {
     ProfileLogic::DeleteProfile();
     ShowSlots();
     if (!profile.empty()) {
+        engine::logInfo("Count = {}", profile.size());
         MakeCurrent(0);
         return;
     }

@@ -121,6 +121,24 @@ TEST_P(Profiles, ANameMustBeNewAndSaySomething) {
     EXPECT_TRUE(isShowing("HubCanvas/NextButton"));
 }
 
+TEST_P(Profiles, ARenameOnlyRewritesTheName) {
+    openHub(play);
+    press("HubCanvas/ProfileGroup");
+    enterName("NewButton", "Ann");
+    pick(0);
+    const AudioClip& selection = ProfileMenuRK::instance->selectionClip;
+    press("ProfilesCanvas/ChangeButton");
+    ASSERT_FALSE(isSounding(selection));
+    typeInto(play, "YesNoCanvas/InputField", "Zed");
+    tap(play, "YesNoCanvas/YesButton");
+    play.run(0.3);
+    EXPECT_FALSE(isSounding(selection)) << "the slot is not picked anew";
+    EXPECT_EQ(textOf("ProfilesCanvas/Pos0/Name"), "Zed");
+    EXPECT_EQ(flushedValue(*storage, "playerName"), "Zed");
+    pick(1);
+    EXPECT_EQ(textOf("ProfilesCanvas/Pos1/Name"), "Ann");
+}
+
 TEST_P(Profiles, TheNoticeOfATakenNameNeverConfirmsADeletion) {
     openHub(play);
     press("HubCanvas/ProfileGroup");
