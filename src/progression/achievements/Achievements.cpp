@@ -26,8 +26,10 @@ void ParentAchive::UpdateData(const AchievementData& data) {
         if (currentProgrees == needToComplete) OnCompleted();
     } else if (!complete) {
         OnCompleted();
+    } else {
+        return;
     }
-    engine::logInfo("Current = {} need = {}", currentProgrees, needToComplete);
+    if (LogsProgress()) engine::logInfo("Current = {} need = {}", currentProgrees, needToComplete);
 }
 
 int ParentAchive::Gain(const AchievementData& data) {

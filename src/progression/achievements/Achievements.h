@@ -40,6 +40,8 @@ public:
 protected:
     /// Called while the need is not yet met.
     virtual int Gain(const AchievementData& data);
+    /// A plain counter tells its progress after each event.
+    virtual bool LogsProgress() const { return true; }
     /// 1 the first time that `subject` is met, unless it was ruled out before; 0 afterwards.
     int CountOnce(const std::string& subject) const;
 
@@ -57,6 +59,7 @@ public:
 
 private:
     int Gain(const AchievementData& data) override;
+    bool LogsProgress() const override { return false; }
 };
 
 /// Counts different bosses.
@@ -66,6 +69,7 @@ public:
 
 private:
     int Gain(const AchievementData& data) override;
+    bool LogsProgress() const override { return false; }
 };
 
 }  // namespace arkon
