@@ -89,6 +89,9 @@ void UpgradeMenuRK::ResearchSpecial(int idx) {
     if (grade.IsBuyAble(Moneta::Score) == BuyResult::AllowToBuy) {
         grade.BuyThis(Moneta::Score);
         AniUpgrade();
+    } else if (TextureSelector::IsPhone()) {
+        // A refusal makes no sound and spends nothing, but the phone's cells and panel are drawn again.
+        Redraw(idx);
     }
     if (!TextureSelector::IsPhone()) DrawResearchedCell(PadCell(idx), grade);
 }

@@ -208,6 +208,21 @@ TEST_P(UpgradeScreen, OnlyThePadsBoughtSpecialsShowTheMoneyOnTheirButtons) {
     EXPECT_FALSE(hearsPurchase());
 }
 
+TEST_P(UpgradeScreen, ARefusedResearchSpringsThePhonesCellsAgainButNotThePads) {
+    setMoney(0);
+    openUpgradeScreen(play, Tab::Active);
+    const std::string freeze = reachSpecialCell(play, SpecialsLogic::Freeze);
+    const std::string airStrike = reachSpecialCell(play, SpecialsLogic::AirStrike);
+    play.run(1);
+    ASSERT_FLOAT_EQ(findElement(airStrike)->localScale().x, 1);
+    tap(play, freeze + "/ButtonUpgrade");
+    EXPECT_EQ(upgrade("upgradeFreeze").level, 0);
+    EXPECT_FALSE(hearsPurchase());
+    EXPECT_EQ(findElement(airStrike)->localScale().x < 1, isPhone()) << "the grid draws its cells in sight again";
+    play.run(1);
+    EXPECT_FLOAT_EQ(findElement(airStrike)->localScale().x, 1);
+}
+
 TEST_P(UpgradeScreen, TheAccessLineTakesTheOrdinalsEndingAndKeepsTheNumberWithTheShortWord) {
     // English endings by number; Russian has one. The no-break space glues the number to "on", or to "С".
     const std::array<std::pair<int, std::string_view>, 8> cases{
