@@ -322,6 +322,23 @@ TEST_P(UpgradeScreen, ASmallCountEnds) {
     EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "13");
 }
 
+TEST_P(UpgradeScreen, APurchaseDuringACountStartsASecondCountOnTheSameCounters) {
+    setMoney(5000);
+    upgrade("upgradeLightning").price = 1000;
+    upgrade("upgradeArkonMaxLife").price = 1000;
+    openUpgradeScreen(play, Tab::Passive);
+    tap(play, "UpgradePower/Button");
+    play.run(0.3);
+    tap(play, "UpgradeMaxLife/Button");
+    // Both counts step down from 4000 to 3000, each at 1000 a second.
+    play.run(0.35);
+    EXPECT_GT(std::stoi(textOf("UpgradeCanvas/MoneyLabel")), 3000);
+    play.run(0.35);
+    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "3000");
+    play.run(1);
+    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "3000");
+}
+
 INSTANTIATE_TEST_SUITE_P(, UpgradeScreen, kBothDevices, deviceName);
 
 }  // namespace
