@@ -223,6 +223,22 @@ TEST_P(UpgradeScreen, ARefusedResearchSpringsThePhonesCellsAgainButNotThePads) {
     EXPECT_FLOAT_EQ(findElement(airStrike)->localScale().x, 1);
 }
 
+TEST_P(UpgradeScreen, TheSpecialsPanelOpensWithTheLookOfTheCellsButtonAndABuyGivesItTheUpgradeLook) {
+    setUpgradeLevel("upgradeAirStrike", 1);
+    setMoney(100000);
+    openUpgradeScreen(play, Tab::Active);
+    const std::string cell = reachSpecialCell(play, SpecialsLogic::AirStrike);
+    const auto look = [](std::string_view path) { return findElement(path)->get<engine::Image>()->sprite; };
+    tap(play, cell + "/Button");
+    play.run(0.5);
+    EXPECT_EQ(look("SpecialInfo/Button"), look(cell + "/ButtonUpgrade"));
+    tap(play, "SpecialInfo/Button");
+    play.run(0.5);
+    ASSERT_EQ(upgrade("upgradeAirStrike").level + (upgrade("upgradeAirStrike").IsResearching() ? 1 : 0), 2);
+    // The grid leaves its button as built; the pad's pressed cell takes the upgrade look, as the panel does.
+    EXPECT_EQ(look("SpecialInfo/Button") == look(cell + "/ButtonUpgrade"), !isPhone());
+}
+
 TEST_P(UpgradeScreen, TheAccessLineTakesTheOrdinalsEndingAndKeepsTheNumberWithTheShortWord) {
     // English endings by number; Russian has one. The no-break space glues the number to "on", or to "С".
     const std::array<std::pair<int, std::string_view>, 8> cases{
