@@ -199,6 +199,7 @@ void YesNoWindow::DoDestroy() {
     yesButtonObject->object().setParent(yesNoCanvas->child("YesPos"), engine::Keep::LocalPose);
     noButtonObject->object().setParent(yesNoCanvas->child("NoPos"), engine::Keep::LocalPose);
     yesNoCanvas->setActive(false);
+    textLabel->object().setActive(false);
     Yes.clear();
     No.clear();
     buttons = Buttons::YesAndNo;

@@ -101,6 +101,7 @@ void UnitRocketman::ArrowDrop() {
 }
 
 void UnitRocketman::StartScale() {
+    cancelCalls();
     arrow.Pulse(timeDrop);
     callAfter(timeDrop, &UnitRocketman::Create);
 }
@@ -108,6 +109,7 @@ void UnitRocketman::StartScale() {
 // The dive
 
 void UnitRocketman::Create() {
+    cancelCalls();
     if (IsFrozen()) return;
     arrow.Remove();
     SetHidden(false);
@@ -151,7 +153,7 @@ void UnitRocketman::Burst() {
 }
 
 void UnitRocketman::Froze(float /*time*/) {
-    if (IsDead() || IsFrozen()) return;
+    if (IsDead()) return;
     state = States::Freeze;
     aiScript->Stop();
     Untag();

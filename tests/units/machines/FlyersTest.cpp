@@ -133,6 +133,18 @@ TEST_F(Flyers, FrostKillsEvenAHiddenRocketManAndTakesHisArrowAway) {
     EXPECT_EQ(level().killsCount, 1);
 }
 
+TEST_F(Flyers, ASecondFrostWithinHisHalfSecondEncasesTheRocketManAgainAndTheFirstStillShattersHim) {
+    const Unit man = enter(kRocketman);
+    play.runUntil([&] { return AiControll::IsSeeByMainCamera(man->Position()); });
+    hurt::freeze(man, 10);
+    play.run(0.2);
+    hurt::freeze(man, 10);
+    EXPECT_EQ(man->object().getAllInTree<IceExplosion>().size(), 2U);
+    play.run(0.35);
+    EXPECT_FALSE(man);
+    EXPECT_EQ(level().killsCount, 1);
+}
+
 TEST_F(Flyers, LaterLevelsRaiseTheRocketMansDamageButNotHisLife) {
     const Unit early = enter(kRocketman);
     level().levelNumber = 11;
