@@ -115,6 +115,8 @@ void UpgradeMenuRK::ResearchSpecialFromPanel() {
     ResearchSpecial(currentIndexForItem);
     const Upgrade& grade = *activeGrades.at(currentIndexForItem);
     upgradeSpecialInfo->ShowLevel(grade.IsMaxed() ? maxString : fmt::format("{} {}", levelString, grade.level));
+    // After a research the price is exact on both devices.
+    if (!grade.IsMaxed()) upgradeSpecialInfo->priceButton->ShowText(PriceText(grade, NextLevel, false));
 }
 
 void UpgradeMenuRK::ShowSpecialInfo(int idx) {

@@ -131,6 +131,20 @@ TEST_P(UpgradeScreen, PricesAreExactButWholeInThePhonesGridAndTheTabletsPanel) {
     EXPECT_EQ(textOf("UpgradePower/Button"), "$1234.5");
 }
 
+TEST_P(UpgradeScreen, AResearchFromTheSpecialsPanelShowsThePriceExactly) {
+    setUpgradeLevel("upgradeAirStrike", 1);
+    upgrade("upgradeAirStrike").price = 1234.5f;
+    setMoney(1000);
+    openUpgradeScreen(play, Tab::Active);
+    tap(play, reachSpecialCell(play, SpecialsLogic::AirStrike) + "/Button");
+    play.run(0.5);
+    EXPECT_EQ(textOf("SpecialInfo/Button"), isPhone() ? "$1234.5" : "$1234");
+    // Too dear for a finger, but the panel's research answers all the same.
+    UpgradeMenuRK::instance->ResearchSpecialFromPanel();
+    EXPECT_EQ(upgrade("upgradeAirStrike").level, 1);
+    EXPECT_EQ(textOf("SpecialInfo/Button"), "$1234.5");
+}
+
 TEST_P(UpgradeScreen, SpecialsLockByTheAbsoluteLevelAndARefusalIsSilent) {
     setMoney(100000);
     openUpgradeScreen(play, Tab::Active);
