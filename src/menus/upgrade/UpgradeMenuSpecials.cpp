@@ -115,8 +115,15 @@ void UpgradeMenuRK::ResearchSpecialFromPanel() {
     ResearchSpecial(currentIndexForItem);
     const Upgrade& grade = *activeGrades.at(currentIndexForItem);
     upgradeSpecialInfo->ShowLevel(grade.IsMaxed() ? maxString : fmt::format("{} {}", levelString, grade.level));
-    // After a research the price is exact on both devices.
-    if (!grade.IsMaxed()) upgradeSpecialInfo->priceButton->ShowText(PriceText(grade, NextLevel, false));
+    // Whether or not it bought anything, the button shows what is on offer now, with the exact price; a first level
+    // that can be afforded keeps its look.
+    PriceButton& button = *upgradeSpecialInfo->priceButton;
+    const Offer offer = SpecialOfferOf(grade);
+    if (offer == FirstLevel) {
+        button.ShowText(PriceText(grade, offer, false));
+    } else {
+        DrawButton(button, grade, offer);
+    }
 }
 
 void UpgradeMenuRK::ShowSpecialInfo(int idx) {

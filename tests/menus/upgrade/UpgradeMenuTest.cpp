@@ -253,6 +253,24 @@ TEST_P(UpgradeScreen, TheSpecialsPanelOpensWithTheLookOfTheCellsButtonAndABuyGiv
     EXPECT_EQ(look("SpecialInfo/Button") == look(cell + "/ButtonUpgrade"), !isPhone());
 }
 
+TEST_P(UpgradeScreen, APressOnTheSpecialsPanelThatBuysNothingStillGivesItTheUpgradeLook) {
+    setUpgradeLevel("upgradeFreeze", 1);
+    setMoney(100000);
+    upgrade("upgradeFreeze").BuyThis(Moneta::Score);
+    ASSERT_TRUE(upgrade("upgradeFreeze").IsResearching());
+    openUpgradeScreen(play, Tab::Active);
+    const std::string cell = reachSpecialCell(play, SpecialsLogic::Freeze);
+    const auto look = [](std::string_view path) { return findElement(path)->get<engine::Image>()->sprite; };
+    tap(play, cell + "/Button");
+    play.run(0.5);
+    const engine::Sprite opened = look("SpecialInfo/Button");
+    tap(play, "SpecialInfo/Button");
+    play.run(0.5);
+    EXPECT_EQ(upgrade("upgradeFreeze").level, 1);
+    EXPECT_EQ(look("SpecialInfo/Button") == opened, !isPhone()) << "the phone's panel had the cell's look";
+    EXPECT_TRUE(canPress("SpecialInfo/Button"));
+}
+
 TEST_P(UpgradeScreen, TheAccessLineTakesTheOrdinalsEndingAndKeepsTheNumberWithTheShortWord) {
     // English endings by number; Russian has one. The no-break space glues the number to "on", or to "С".
     const std::array<std::pair<int, std::string_view>, 8> cases{
