@@ -164,9 +164,10 @@ protected:
         }
     }
 
-    void expectACleanNextBattle() {
+    /// A quake that a victory left running may still shake the hub; the next battle ends it.
+    void expectACleanNextBattle(bool quakeRunsOn = false) {
         awaitHub(play);
-        expectNoneRunning();
+        expectNoneRunning(quakeRunsOn);
         const bool owned = tested().bought;  // As the battle left it: the last charge spent, it is not.
         startBattle(play, {.quiet = true});
 
@@ -273,7 +274,7 @@ TEST_P(EverySpecial, EndsWithAVictory) {
     awaitHub(play);
     EXPECT_EQ(tested().Check(), index() != AtomicBomb) << "only the atomic bomb has to be bought again";
     if (!tested().Check()) research();
-    expectACleanNextBattle();
+    expectACleanNextBattle(index() == EarthQuake);
     EXPECT_TRUE(tested().CanBeUsed());
 }
 

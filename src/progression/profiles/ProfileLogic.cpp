@@ -93,6 +93,7 @@ void ProfileLogic::DeleteProfile() {
         for (const std::string& key : keysOfProfile(profile + 1)) {
             store().setString(Prefs::KeyOf(key, profile), store().getString(Prefs::KeyOf(key, profile + 1)));
         }
+        Prefs::Save();
     }
     eraseProfile(last);
     Prefs::SetCount(last);

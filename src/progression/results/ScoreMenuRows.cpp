@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/level/AllEnemies.h"
 #include "battle/level/Level.h"
 #include "engine/Log.h"
 #include "engine/canvas/CanvasRect.h"
@@ -12,6 +13,7 @@
 #include "progression/results/MoneyText.h"
 #include "progression/results/ScoreMenuRK.h"
 #include "progression/results/StatsLogic.h"
+#include "units/base/AiControll.h"
 
 namespace arkon {
 namespace {
@@ -74,6 +76,12 @@ void ScoreMenuRK::ShowEarnings() {
     earnedMoneyForLevel =
         battle.currentLevelScore + StatsLogic::AllBonuses(battle.levelNumber, battle.difficulty, replay);
     totalMoney = std::trunc(battle.levelScore + earnedMoneyForLevel);
+    for (const auto& [key, count] : battle.killsDictionary) {
+        const auto unit = count != 0 ? AllEnemies::GetAiControll(key) : nullptr;
+        if (unit)
+            engine::logInfo("{} {} x {}", unit->viewName,
+                            battle.pointScoreKoef * unit->points * battle.DifficultyPointsKoef(), count);
+    }
 
     ShowBonuses();
     ShowCombos();

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
+#include "progression/results/StatsLogic.h"
 #include "specials/hud/LevelUIController.h"
 #include "specials/hud/SpecialProgress.h"
 #include "specials/kinds/Common.h"
@@ -62,7 +63,9 @@ void SpecialEarthQuake::UseSpecial() {
 
 void SpecialEarthQuake::Clear() {
     SpecialContinious::Clear();
-    if (quaking) OnTurnOff();
+    // The field cleared under the victory screen leaves the quake to run its time out there. Any other clear ends it,
+    // so that none reaches into the next battle.
+    if (quaking && StatsLogic::instance->levelProgress != StatsLogic::Result::WIN) OnTurnOff();
 }
 
 // Counts its own time and leaves `exist` alone: the battle doesn't see the quake as running.

@@ -20,7 +20,8 @@ public:
 
     void setSettings(const std::string& name) override;
     void UseSpecial() override;
-    /// Also ends a quake that is running, so that none reaches into the next battle.
+    /// Also ends a quake that is running, so that none reaches into the next battle; the victory screen's clear leaves
+    /// it to run its time out.
     void Clear() override;
     void TurnOn() override;
     void OnTurnOff() override;

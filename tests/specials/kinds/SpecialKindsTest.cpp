@@ -26,6 +26,7 @@
 #include "specials/kinds/SpecialElectroWall.h"
 #include "specials/kinds/SpecialFreeze.h"
 #include "specials/kinds/SpecialStorm.h"
+#include "support/Hub.h"
 #include "support/Hurting.h"
 #include "units/remains/UpperBody.h"
 
@@ -163,7 +164,7 @@ TEST_F(SpecialKinds, TheQuakeLeavesAloneASoldierThatIsHeld) {
     EXPECT_GT(lifeLost(tank), 0);
 }
 
-TEST_F(SpecialKinds, AQuakeShakesOnOverTheVictoryAndEndsWithTheField) {
+TEST_F(SpecialKinds, AQuakeShakesOnOverTheVictoryScreenAndNotIntoTheNextBattle) {
     begin({EarthQuake});
     special(EarthQuake).timeToExist = 60;
     use(0);
@@ -177,7 +178,14 @@ TEST_F(SpecialKinds, AQuakeShakesOnOverTheVictoryAndEndsWithTheField) {
     EXPECT_FALSE(special(EarthQuake).exist) << "the battle doesn't count it as running";
 
     play.runUntil([] { return isShowing("VictoryCanvas/NextButton"); }, 20);
+    play.run(1);
+    EXPECT_TRUE(SpecialEarthQuake::IsActive()) << "the field's clear under the victory screen leaves it running";
+
+    tap(play, "VictoryCanvas/NextButton");
+    awaitHub(play);
+    startBattle(play, {.quiet = true});
     EXPECT_FALSE(SpecialEarthQuake::IsActive());
+    EXPECT_FALSE(special<SpecialEarthQuake>(EarthQuake).Quaking());
 }
 
 TEST_F(SpecialKinds, InSlowedTimeTheCameraStopsShakingWithTheQuake) {
