@@ -78,7 +78,8 @@ void WeaponLightning::ShootToTarget(glm::vec3 point) {
 
 void WeaponLightning::Updating() {
     ArkonScript& tower = *ArkonScript::instance;
-    if (tower.lightningsCount > 0) tower.energy -= ShareOf(energyCost * XTime::DeltaTime());
+    if (tower.lightningsCount > 0)
+        tower.energy = std::max(0.0f, tower.energy - ShareOf(energyCost * XTime::DeltaTime()));
     if (tower.energy <= 0) object().destroy();
     SetCountOfLightnings(countOfLightnings - tower.lightningsCount + 1);
 }

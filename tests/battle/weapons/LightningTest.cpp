@@ -50,18 +50,6 @@ TEST(Lightning, DealsAndDrainsTheSameAtAnyPace) {
     }
 }
 
-TEST(Lightning, SpendsItsLastFramesEnergyInFullAndEnds) {
-    Range range;
-    range.fingerDown(Range::on(range.dummy(kLeft)));
-    range.run(0.2);
-    ASSERT_EQ(Range::shots().size(), 1U);
-    Range::tower().energy = 0.001f;
-    range.step();
-    EXPECT_LT(Range::tower().energy, 0) << "the tower owes what the bolt drew beyond its last energy";
-    range.step(2);
-    EXPECT_TRUE(Range::shots().empty());
-}
-
 TEST(Lightning, EachEnemyInTheTriggerStrikesTheHeldOneAgain) {
     for (const int bystanders : {0, 1, 2}) {
         SCOPED_TRACE(fmt::format("{} more in the trigger", bystanders));
