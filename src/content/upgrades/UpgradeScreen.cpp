@@ -87,7 +87,7 @@ void addSpecialsPad(SceneObject& well, UpgradeMenuRK& menu) {
         SceneObject& cell = addGroup(*menu.specialsGroupPad, std::to_string(i), inGrid(i, 6, 2, {8, kCardGap.y}));
         const CardButtons buttons = fillSpecialCell(cell);
         buttons.buy.onClick = {menu, &UpgradeMenuRK::ResearchSpecial, i};
-        buttons.info.onClick = {menu, &UpgradeMenuRK::ShowSpecialInfo, i};
+        buttons.info.onClick = {menu, static_cast<void (UpgradeMenuRK::*)(int)>(&UpgradeMenuRK::ShowSpecialInfo), i};
     }
 }
 

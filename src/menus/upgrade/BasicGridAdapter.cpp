@@ -23,7 +23,7 @@ void MyGridItemViewsHolder::OnItemClicked() const {
 }
 
 void MyGridItemViewsHolder::OnInfoItemClicked() const {
-    UpgradeMenuRK::instance->ShowSpecialInfo(index);
+    UpgradeMenuRK::instance->ShowSpecialInfo(index, object());
 }
 
 void BasicGridAdapter::RefreshSpecialUpgrades() {

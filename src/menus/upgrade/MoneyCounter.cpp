@@ -1,6 +1,7 @@
 #include "menus/upgrade/MoneyCounter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Log.h"
@@ -17,26 +18,35 @@ constexpr float kStepSeconds = 0.01f;
 }  // namespace
 
 void MoneyCounter::Show(float money) {
-    if (!counting) Write(engine::toInt(money));
+    Write(engine::toInt(money));
 }
 
 void MoneyCounter::StartTotalMoneyAnimation(float fromMoney, float toMoney) {
-    const int from = engine::toInt(fromMoney);
-    const int to = engine::toInt(toMoney);
-    engine::logInfo("StartTotalMoneyAnimation UpgradeMenu, currentAnimScore = {} , finishAnimScore = {}", from, to);
-    stopRoutines();
-    startRoutine(Count(from, to));
+    currentAnimScore = engine::toInt(fromMoney);
+    finishAnimScore = engine::toInt(toMoney);
+    scoreAnimationIncreaseRate = engine::toInt(std::abs(toMoney - fromMoney));
+    engine::logInfo("StartTotalMoneyAnimation UpgradeMenu, currentAnimScore = {} , finishAnimScore = {}",
+                    currentAnimScore, finishAnimScore);
+    startRoutine(Count());
 }
 
-engine::Routine MoneyCounter::Count(int from, int to) {
-    counting = true;
-    const auto perSecond = static_cast<float>(from - to);
-    for (int shown = from; shown > to; shown -= std::max(engine::toInt(engine::frameTime() * perSecond), 1)) {
-        Write(shown);
+engine::Routine MoneyCounter::Count() {
+    // Counts down only; with nothing to count down, a step changes nothing.
+    while (true) {
+        if (finishAnimScore < currentAnimScore) {
+            // A step too small to take a whole coin still takes one, so that a small count ends.
+            const int step = engine::toInt(engine::frameTime() * static_cast<float>(scoreAnimationIncreaseRate));
+            currentAnimScore -= std::max(step, 1);
+            Write(currentAnimScore);
+            if (finishAnimScore >= currentAnimScore) {
+                currentAnimScore = finishAnimScore;
+                Write(finishAnimScore);
+                stopRoutines();
+                co_return;
+            }
+        }
         co_await engine::seconds(kStepSeconds);
     }
-    Write(to);
-    counting = false;
 }
 
 void MoneyCounter::Write(int money) const {

@@ -7,18 +7,18 @@ namespace arkon {
 /// Shows the player's money in the label on its object, and counts it down after a purchase.
 class MoneyCounter : public engine::Component {
 public:
-    /// Ignored during a count, which ends on the right amount by itself.
     void Show(float money);
-    /// Takes about a second, whatever the difference. It replaces a count that is running.
+    /// Takes about a second, whatever the difference. A count that is running goes on, on the same counters, so
+    /// the two together run down twice as fast; the first to reach the end stops them all.
     void StartTotalMoneyAnimation(float fromMoney, float toMoney);
 
-    void onDisable() override { counting = false; }
-
 private:
-    engine::Routine Count(int from, int to);
+    engine::Routine Count();
     void Write(int money) const;
 
-    bool counting = false;
+    int currentAnimScore = 0;
+    int finishAnimScore = 0;
+    int scoreAnimationIncreaseRate = 100;  ///< Per second.
 };
 
 }  // namespace arkon

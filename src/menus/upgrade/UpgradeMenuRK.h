@@ -96,6 +96,8 @@ public:
     /// Researches the panel's special; the panel's level line then names the level it has, or the maximum.
     void ResearchSpecialFromPanel();
     void ShowSpecialInfo(int idx);
+    /// From a cell of the phone's grid, whose research button lends the panel's button its look.
+    void ShowSpecialInfo(int idx, engine::SceneObject& cell);
     /// Shows special `idx` as it stands now in a cell of the pad or of the grid.
     void DrawSpecial(engine::SceneObject& cell, int idx) const;
     /// Springs a cell to its full size, after `turn` others.

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/device/TextureSelector.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/tween/Tween.h"
 #include "gui/menus/Elements.h"
 #include "menus/upgrade/BasicGridAdapter.h"
@@ -89,6 +92,11 @@ void UpgradeMenuRK::ResearchSpecial(int idx) {
     if (grade.IsBuyAble(Moneta::Score) == BuyResult::AllowToBuy) {
         grade.BuyThis(Moneta::Score);
         AniUpgrade();
+    } else if (TextureSelector::IsPhone()) {
+        // A refusal makes no sound and spends nothing, but the phone's cells are drawn again. The panel's button
+        // stays as it is, since nothing has changed what it offers.
+        UpdateInfo();
+        CheckEnoughMoneySpecials(idx);
     }
     if (!TextureSelector::IsPhone()) DrawResearchedCell(PadCell(idx), grade);
 }
@@ -107,6 +115,15 @@ void UpgradeMenuRK::ResearchSpecialFromPanel() {
     ResearchSpecial(currentIndexForItem);
     const Upgrade& grade = *activeGrades.at(currentIndexForItem);
     upgradeSpecialInfo->ShowLevel(grade.IsMaxed() ? maxString : fmt::format("{} {}", levelString, grade.level));
+    // Whether or not it bought anything, the button shows what is on offer now, with the exact price; a first level
+    // that can be afforded keeps its look.
+    PriceButton& button = *upgradeSpecialInfo->priceButton;
+    const Offer offer = SpecialOfferOf(grade);
+    if (offer == FirstLevel) {
+        button.ShowText(PriceText(grade, offer, false));
+    } else {
+        DrawButton(button, grade, offer);
+    }
 }
 
 void UpgradeMenuRK::ShowSpecialInfo(int idx) {
@@ -115,6 +132,17 @@ void UpgradeMenuRK::ShowSpecialInfo(int idx) {
     upgradeSpecialInfo->Open(*activeGrades.at(idx), sprites.at(idx));
     UpdateSpecialInfo();
     if (TextureSelector::IsPhone()) PlayClip(InfoOpened);
+}
+
+void UpgradeMenuRK::ShowSpecialInfo(int idx, SceneObject& cell) {
+    ShowSpecialInfo(idx);
+    if (!upgradeSpecialInfo->IsOpen() || currentIndexForItem != idx) return;
+    const Offer offer = SpecialOfferOf(*activeGrades.at(idx));
+    if (offer != FirstLevel && offer != NextLevel) return;
+    // A button that can be pressed looks as the cell's does, which the grid leaves as it was built.
+    PriceButton& panelButton = *upgradeSpecialInfo->priceButton;
+    panelButton.ShowLook(cell.getInTree<PriceButton>()->button->object().get<engine::Image>()->sprite,
+                         panelButton.caption->text);
 }
 
 void UpgradeMenuRK::UpdateSpecialInfo() {

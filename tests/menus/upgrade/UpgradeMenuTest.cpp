@@ -131,6 +131,20 @@ TEST_P(UpgradeScreen, PricesAreExactButWholeInThePhonesGridAndTheTabletsPanel) {
     EXPECT_EQ(textOf("UpgradePower/Button"), "$1234.5");
 }
 
+TEST_P(UpgradeScreen, AResearchFromTheSpecialsPanelShowsThePriceExactly) {
+    setUpgradeLevel("upgradeAirStrike", 1);
+    upgrade("upgradeAirStrike").price = 1234.5f;
+    setMoney(1000);
+    openUpgradeScreen(play, Tab::Active);
+    tap(play, reachSpecialCell(play, SpecialsLogic::AirStrike) + "/Button");
+    play.run(0.5);
+    EXPECT_EQ(textOf("SpecialInfo/Button"), isPhone() ? "$1234.5" : "$1234");
+    // Too dear for a finger, but the panel's research answers all the same.
+    UpgradeMenuRK::instance->ResearchSpecialFromPanel();
+    EXPECT_EQ(upgrade("upgradeAirStrike").level, 1);
+    EXPECT_EQ(textOf("SpecialInfo/Button"), "$1234.5");
+}
+
 TEST_P(UpgradeScreen, SpecialsLockByTheAbsoluteLevelAndARefusalIsSilent) {
     setMoney(100000);
     openUpgradeScreen(play, Tab::Active);
@@ -206,6 +220,55 @@ TEST_P(UpgradeScreen, OnlyThePadsBoughtSpecialsShowTheMoneyOnTheirButtons) {
         EXPECT_FALSE(upgrade(id).IsResearching()) << id;
     }
     EXPECT_FALSE(hearsPurchase());
+}
+
+TEST_P(UpgradeScreen, ARefusedResearchSpringsThePhonesCellsAgainButNotThePads) {
+    setMoney(0);
+    openUpgradeScreen(play, Tab::Active);
+    const std::string freeze = reachSpecialCell(play, SpecialsLogic::Freeze);
+    const std::string airStrike = reachSpecialCell(play, SpecialsLogic::AirStrike);
+    play.run(1);
+    ASSERT_FLOAT_EQ(findElement(airStrike)->localScale().x, 1);
+    tap(play, freeze + "/ButtonUpgrade");
+    EXPECT_EQ(upgrade("upgradeFreeze").level, 0);
+    EXPECT_FALSE(hearsPurchase());
+    EXPECT_EQ(findElement(airStrike)->localScale().x < 1, isPhone()) << "the grid draws its cells in sight again";
+    play.run(1);
+    EXPECT_FLOAT_EQ(findElement(airStrike)->localScale().x, 1);
+}
+
+TEST_P(UpgradeScreen, TheSpecialsPanelOpensWithTheLookOfTheCellsButtonAndABuyGivesItTheUpgradeLook) {
+    setUpgradeLevel("upgradeAirStrike", 1);
+    setMoney(100000);
+    openUpgradeScreen(play, Tab::Active);
+    const std::string cell = reachSpecialCell(play, SpecialsLogic::AirStrike);
+    const auto look = [](std::string_view path) { return findElement(path)->get<engine::Image>()->sprite; };
+    tap(play, cell + "/Button");
+    play.run(0.5);
+    EXPECT_EQ(look("SpecialInfo/Button"), look(cell + "/ButtonUpgrade"));
+    tap(play, "SpecialInfo/Button");
+    play.run(0.5);
+    ASSERT_EQ(upgrade("upgradeAirStrike").level + (upgrade("upgradeAirStrike").IsResearching() ? 1 : 0), 2);
+    // The grid leaves its button as built; the pad's pressed cell takes the upgrade look, as the panel does.
+    EXPECT_EQ(look("SpecialInfo/Button") == look(cell + "/ButtonUpgrade"), !isPhone());
+}
+
+TEST_P(UpgradeScreen, APressOnTheSpecialsPanelThatBuysNothingStillGivesItTheUpgradeLook) {
+    setUpgradeLevel("upgradeFreeze", 1);
+    setMoney(100000);
+    upgrade("upgradeFreeze").BuyThis(Moneta::Score);
+    ASSERT_TRUE(upgrade("upgradeFreeze").IsResearching());
+    openUpgradeScreen(play, Tab::Active);
+    const std::string cell = reachSpecialCell(play, SpecialsLogic::Freeze);
+    const auto look = [](std::string_view path) { return findElement(path)->get<engine::Image>()->sprite; };
+    tap(play, cell + "/Button");
+    play.run(0.5);
+    const engine::Sprite opened = look("SpecialInfo/Button");
+    tap(play, "SpecialInfo/Button");
+    play.run(0.5);
+    EXPECT_EQ(upgrade("upgradeFreeze").level, 1);
+    EXPECT_EQ(look("SpecialInfo/Button") == opened, !isPhone()) << "the phone's panel had the cell's look";
+    EXPECT_TRUE(canPress("SpecialInfo/Button"));
 }
 
 TEST_P(UpgradeScreen, TheAccessLineTakesTheOrdinalsEndingAndKeepsTheNumberWithTheShortWord) {
@@ -305,6 +368,23 @@ TEST_P(UpgradeScreen, ASmallCountEnds) {
     tap(play, "UpgradePower/Button");
     play.run(0.5);
     EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "13");
+}
+
+TEST_P(UpgradeScreen, APurchaseDuringACountStartsASecondCountOnTheSameCounters) {
+    setMoney(5000);
+    upgrade("upgradeLightning").price = 1000;
+    upgrade("upgradeArkonMaxLife").price = 1000;
+    openUpgradeScreen(play, Tab::Passive);
+    tap(play, "UpgradePower/Button");
+    play.run(0.3);
+    tap(play, "UpgradeMaxLife/Button");
+    // Both counts step down from 4000 to 3000, each at 1000 a second.
+    play.run(0.35);
+    EXPECT_GT(std::stoi(textOf("UpgradeCanvas/MoneyLabel")), 3000);
+    play.run(0.35);
+    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "3000");
+    play.run(1);
+    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "3000");
 }
 
 INSTANTIATE_TEST_SUITE_P(, UpgradeScreen, kBothDevices, deviceName);
