@@ -24,12 +24,13 @@ void MoneyLabel::Refresh() {
 void MoneyLabel::CountUp(float fromMoney, float toMoney) {
     stopRoutines();
     // A hidden label is refreshed when it is shown again.
-    if (object().activeInScene()) startRoutine(MoneyAnimationRoutine(engine::toInt(fromMoney), engine::toInt(toMoney)));
+    if (object().activeInScene())
+        startRoutine(MoneyAnimationRoutine(engine::toInt(fromMoney), engine::toInt(toMoney),
+                                           engine::toInt(toMoney - fromMoney)));
     SoundRK::PlayOnce(moneyCalcClip);
 }
 
-engine::Routine MoneyLabel::MoneyAnimationRoutine(int shown, int target) {
-    const double perSecond = static_cast<double>(target) - shown;
+engine::Routine MoneyLabel::MoneyAnimationRoutine(int shown, int target, int perSecond) {
     while (shown < target) {
         const double step = std::max(1, engine::toInt(engine::frameTime() * perSecond));
         shown = std::min(engine::toInt(shown + step), target);

@@ -16,7 +16,7 @@ public:
     void CountUp(float fromMoney, float toMoney);
 
 private:
-    engine::Routine MoneyAnimationRoutine(int shown, int target);
+    engine::Routine MoneyAnimationRoutine(int shown, int target, int perSecond);
     void Show(int money) const;
 };
 

@@ -89,7 +89,8 @@ void TransitionMenuRK2::Build() {
 
     ShowButtonsTextAnimated();
     // Lit for what could be bought as the hub was built, until it is built again.
-    ShowHighlights();
+    HightlightSpecialsMenuButton(UpgradeMenuRK::CheckSpecialUpgradesAvaillable());
+    HightlightUpgradesMenuButton(UpgradeMenuRK::CheckUpgradesAvaillable());
     startRoutine(ReleaseMemory());
 }
 
@@ -205,11 +206,12 @@ void TransitionMenuRK2::ShowButtonsTextAnimated() {
     UIAnimation::DoCall(upgrades, [&upgrades] { Flash(upgrades); }, kSecondHintDelay);
 }
 
-void TransitionMenuRK2::ShowHighlights() {
-    Highlight("LeftPanel/SpecialsButton", UpgradeMenuRK::CheckSpecialUpgradesAvaillable(), highlightSpecialIcon,
-              normalSpecialIcon);
-    Highlight("LeftPanel/UpgradesButton", UpgradeMenuRK::CheckUpgradesAvaillable(), highlightUpgradeIcon,
-              normalUpgradeIcon);
+void TransitionMenuRK2::HightlightSpecialsMenuButton(bool isHighlight) {
+    Highlight("LeftPanel/SpecialsButton", isHighlight, highlightSpecialIcon, normalSpecialIcon);
+}
+
+void TransitionMenuRK2::HightlightUpgradesMenuButton(bool isHighlight) {
+    Highlight("LeftPanel/UpgradesButton", isHighlight, highlightUpgradeIcon, normalUpgradeIcon);
 }
 
 void TransitionMenuRK2::Highlight(std::string_view button, bool isHighlight, const engine::Sprite& lit,

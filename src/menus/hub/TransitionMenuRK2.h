@@ -61,7 +61,7 @@ public:
     void DoLocalize() override;
     void UnLoadResources() override;
 
-    /// If the hub is built: UpdatePermanently, and lights the ways to what can be bought.
+    /// If the hub is built: UpdatePermanently.
     void UpdateValues();
     /// Shows the player's name and the state of the tower.
     void UpdatePermanently();
@@ -87,6 +87,11 @@ public:
     void UnlockStartButton();
     void ShowUranusTextVfx();
 
+    /// Steps of the build: the names of the two left buttons, and each button lit while it leads to something to buy.
+    void ShowButtonsTextAnimated();
+    void HightlightSpecialsMenuButton(bool isHighlight);
+    void HightlightUpgradesMenuButton(bool isHighlight);
+
     // Buttons
     /// `idx` is the tab of the upgrade screen.
     void ArkonUpgrade(int idx);
@@ -99,8 +104,6 @@ private:
     void LoadSprites() override;
     void Build();
     void ShowProfile();
-    void ShowButtonsTextAnimated();
-    void ShowHighlights();
     void Highlight(std::string_view button, bool isHighlight, const engine::Sprite& lit, const engine::Sprite& normal);
     void ShowTutorials();
     /// Hands back the memory that the screen before took, once what it left is destroyed.

@@ -153,6 +153,16 @@ TEST(HubMoney, EveryCountEndsOnItsTargetWithinAboutASecond) {
     }
 }
 
+TEST(HubMoney, TheCountStepsByTheWholeDifferenceOfTheTwoSums) {
+    Harness play(game());
+    openHub(play);
+    // 119.9 a second, cut to 119: one a step at 60 frames a second, where the two ends cut apart would give 120 and
+    // two. It steps as it starts and then once a frame.
+    hub().StartTotalMoneyAnimation(0.5f, 120.4f);
+    play.step(10);
+    EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "11");
+}
+
 TEST(HubProfile, ANameIsDrawnAsItWasTyped) {
     Harness play(game());
     openHub(play, {{"playerName", "<b>Bo"}});
