@@ -37,6 +37,13 @@ protected:
                                               {*lamp, &Lamp::Note, "bought "});
         play.run(0.5);
     }
+    /// Another caller's question is open when the lamp, which answers `inScore`, is offered.
+    void askSomebodyElsesQuestion(BuyResult inScore) {
+        lamp->story.clear();
+        lamp->inScore = inScore;
+        YesNoWindow::instance->Create({}, {}, "Leave?");
+        play.run(0.5);
+    }
     void answer(std::string_view button) {
         harness::tap(play, button);
         play.run(1.5);
@@ -73,10 +80,7 @@ TEST_F(PricePopup, EveryRefusalShowsTheMessage) {
 
 TEST_F(PricePopup, NeitherAQuestionNorARefusalJoinsSomebodyElsesQuestion) {
     for (const BuyResult inScore : {BuyResult::AllowToBuy, BuyResult::NotEnoughMoney}) {
-        lamp->story.clear();
-        lamp->inScore = inScore;
-        YesNoWindow::instance->Create({}, {}, "Leave?");
-        play.run(0.5);
+        askSomebodyElsesQuestion(inScore);
         const std::string noCaption = harness::textOf("YesNoCanvas/NoButton/Text");
         offer();
         EXPECT_EQ(lamp->story, "back ") << "the caller's buttons come back at once";
@@ -90,10 +94,7 @@ TEST_F(PricePopup, NeitherAQuestionNorARefusalJoinsSomebodyElsesQuestion) {
 
 TEST_F(PricePopup, WaitsUntilAnAnsweredQuestionHasClosed) {
     for (const BuyResult inScore : {BuyResult::AllowToBuy, BuyResult::NotEnoughMoney}) {
-        lamp->story.clear();
-        lamp->inScore = inScore;
-        YesNoWindow::instance->Create({}, {}, "Leave?");
-        play.run(0.5);
+        askSomebodyElsesQuestion(inScore);
         harness::tap(play, "YesNoCanvas/NoButton");
         play.run(0.3);
         offer();
