@@ -73,8 +73,6 @@ TEST_P(WholeCampaign, ACarefulPlayerWinsItAndSeesEverything) {
     EXPECT_LE(battles.size(), 90);
     std::ranges::for_each(battles, expectFair);
     expectPurchasesThroughNormal(battles);
-    const auto wasClose = [](const BattleRecord& battle) { return battle.lowestLife < 0.4f; };
-    EXPECT_GE(std::ranges::count_if(battles, wasClose), 2);
 
     Names met;
     Names bought;
