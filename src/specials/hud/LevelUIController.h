@@ -67,7 +67,6 @@ public:
     engine::Ref<engine::SceneObject> smokeEmberObject;  ///< Switched on by the falling tower, and off by the level.
 
     void onCreate() override { instance = this; }
-    void onUpdate() override;
 
     using MenuParentNew::Create;
     void Create() override;
@@ -100,6 +99,8 @@ public:
     /// Redraws the slots and leaves only the ready ones to be tapped.
     void UpdateCoolDowns();
     void StartUpdareHotSpecials();
+    /// After a special's use: starts the refresh unless it runs already.
+    void KeepRefreshing();
     void StopUpdateHotSpecials();
     void ShowHotSpecials();
     void HideHotSpecials();

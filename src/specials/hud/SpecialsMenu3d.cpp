@@ -95,6 +95,7 @@ void SpecialsMenu3d::UseFromHotButton(int idx) {
 
 void SpecialsMenu3d::Use(Special& special) {
     special.UseSpecial();
+    Hud().KeepRefreshing();
     Hud().CheckBossMusic();
 }
 
