@@ -78,6 +78,7 @@ void SpecialsMenu3d::SpecialSelect(int idx) {
         CancelHotKey(idx);
     } else if (special.CanBeUsed()) {
         Hud().ShowPanel(false);
+        LevelUIController::KeepBattleTweensOnGameTime();
         GUIMain::SetUnPause();
         DestroyElements();
         Use(special);

@@ -70,8 +70,11 @@ TEST_P(PausePanelTest, HoldsTheBattlesTweensWhateverMenuCameBefore) {
         openPausePanel(play);
         EXPECT_LT(leaper.position().y, 20);
     };
+    giveSpecials({Freeze});
     expectALeapHeld();
     tap(play, "TopBar/PauseButton");
+    expectALeapHeld();
+    chooseInPanel(play, Freeze);
     expectALeapHeld();
 
     tap(play, "HudCanvas/ReplayButton");
