@@ -14,7 +14,6 @@
 namespace arkon {
 namespace {
 
-constexpr int kPartCount = 3;
 constexpr int kPartSpread = 15;  ///< Either way along x and z.
 constexpr int kPartHeight = 20;
 constexpr float kPartLift = 1;
@@ -97,9 +96,10 @@ void AiControll::ScatterParts() {
     }
 
     const auto aside = [] { return engine::looksRandom().whole(-kPartSpread, kPartSpread); };
-    for (int i = 0; i < kPartCount; ++i) {
+    for (auto& slot : body) {
         const auto part = Activator::CreateObject(particlesName, Position() + glm::vec3{aside(), kPartHeight, aside()});
         if (!part) return;
+        slot = part;
         part->setLocalScale(DeviceScale());
         part->setLayer(object().layer());
         if (const auto body = part->get<engine::Body>()) {
