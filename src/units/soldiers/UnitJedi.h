@@ -28,6 +28,13 @@ public:
     void StandUp() override;
     void DoDamage() override;
 
+    /// The leap at the wall, once in his life.
+    void MakeJump();
+    void StartTrail();
+    void StopTrail();
+    /// Sparks where the sword hits.
+    void CreateEffect() const;
+
     void TakeDamage(IDamageDealer& dealer) override;
     void TakeChannelDamage(IChannelDamageDealer& dealer) override;
     void TakeForce(IForceDealer& dealer) override;
@@ -47,7 +54,6 @@ protected:
 private:
     enum Sound { FirstStrike, LastStrike, Leap };
 
-    void MakeJump();
     void Soar();
     void StrikeFromAbove();
     /// Puts him back on the ground, wherever he is.
@@ -56,9 +62,6 @@ private:
 
     void StandReady();
     void PlayStrikeSound() const;
-    void StartTrail();
-    void StopTrail();
-    void CreateEffect() const;
     /// What a blow and a bolt both do first. False when that is the end of him.
     bool SurviveHit();
 
