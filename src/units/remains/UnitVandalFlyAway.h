@@ -7,13 +7,16 @@ namespace arkon {
 /// A body that is flung away from the tower and fades. Its object has a Body.
 class UnitVandalFlyAway : public engine::Component, public IDeathView {
 public:
-    float time = 7;  ///< Seconds that it lasts.
+    float time = 7;           ///< Seconds that it lasts.
+    float particleScale = 1;  ///< Set by its unit as it is shown; nothing reads it.
 
     bool IsStart() const override { return isStart; }
     bool Dead() const override { return dead; }
     engine::SceneObject& DeathView() const override { return object(); }
     void ShowDeath() override;
     void Die() override;
+    /// Does nothing: the body keeps its size.
+    void Scale() {}
 
 private:
     void BeginPhase();
