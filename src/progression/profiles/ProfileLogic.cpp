@@ -1,5 +1,7 @@
 #include "progression/profiles/ProfileLogic.h"
 
+#include <algorithm>
+
 #include "battle/level/Level.h"
 #include "core/save/Prefs.h"
 #include "core/save/Profile.h"
@@ -48,11 +50,17 @@ std::vector<std::string> keysOfProfile(int profile) {
     return keys;
 }
 
-void eraseProfile(int profile) {
-    for (const std::string& key : keysOfProfile(profile)) store().remove(Prefs::KeyOf(key, profile));
+}  // namespace
+
+void ProfileLogic::EraseProfile(int profile, std::span<const std::string_view> kept) {
+    for (const std::string& key : keysOfProfile(profile)) {
+        if (std::ranges::find(kept, key) == kept.end()) store().remove(Prefs::KeyOf(key, profile));
+    }
 }
 
-}  // namespace
+void ProfileLogic::WriteNewProfileDefaults() {
+    writeDefaultsFrom(kFirstOfNewProfile, false);
+}
 
 void ProfileLogic::SelectProfile() {
     UpgradeLogic::instance->ResearchesLoadAll();
@@ -66,7 +74,7 @@ void ProfileLogic::SelectProfile() {
 
 void ProfileLogic::NewProfile(const std::string& prName) {
     const int number = Prefs::Count();
-    eraseProfile(number);  // Whatever was written there while no profile had the number.
+    EraseProfile(number);  // Whatever was written there while no profile had the number.
     Prefs::SetNum(number);
     Prefs::SetCount(number + 1);
 
@@ -89,13 +97,13 @@ void ProfileLogic::DeleteProfile() {
     const int last = Prefs::Count() - 1;
     if (last < 0) return;
     for (int profile = Prefs::Num(); profile < last; ++profile) {
-        eraseProfile(profile);
+        EraseProfile(profile);
         for (const std::string& key : keysOfProfile(profile + 1)) {
             store().setString(Prefs::KeyOf(key, profile), store().getString(Prefs::KeyOf(key, profile + 1)));
         }
         Prefs::Save();
     }
-    eraseProfile(last);
+    EraseProfile(last);
     Prefs::SetCount(last);
 }
 

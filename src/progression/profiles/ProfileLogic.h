@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace arkon {
 
@@ -13,6 +15,10 @@ public:
 
     /// Adds a profile with its first values at the end, and makes it current.
     static void NewProfile(const std::string& prName);
+    /// Writes the registry's entries from the fourth on into the current profile, as a new profile has them.
+    static void WriteNewProfileDefaults();
+    /// Removes every key stored under the number `profile`, but those named in `kept`.
+    static void EraseProfile(int profile, std::span<const std::string_view> kept = {});
     static void RenameProfile(const std::string& newName);
     /// Removes the current profile; the later ones move down with everything they own.
     static void DeleteProfile();
