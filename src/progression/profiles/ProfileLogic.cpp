@@ -73,17 +73,25 @@ void ProfileLogic::SelectProfile() {
 }
 
 void ProfileLogic::NewProfile(const std::string& prName) {
+    AddProfile(prName, true);
+}
+
+void ProfileLogic::CreateProfile(const std::string& name) {
+    AddProfile(name, false);
+}
+
+void ProfileLogic::AddProfile(const std::string& name, bool logged) {
     const int number = Prefs::Count();
     EraseProfile(number);  // Whatever was written there while no profile had the number.
     Prefs::SetNum(number);
     Prefs::SetCount(number + 1);
 
-    Prefs::SetString("playerName", prName);
+    Prefs::SetString("playerName", name);
     Prefs::SetInt("playerLevel", 1);
     Prefs::SetInt("playerScore", 0);
     Prefs::SetInt("AdsMoneySlot", 0);
     Prefs::SetInt("AdsMoneySlotLocked", 0);
-    writeDefaultsFrom(kFirstOfNewProfile, true);
+    writeDefaultsFrom(kFirstOfNewProfile, logged);
     // The defaults hold a difficulty for a new game; a new profile starts at the one being played.
     Prefs::SetInt("difficulty", static_cast<int>(Level::instance->difficulty));
 }

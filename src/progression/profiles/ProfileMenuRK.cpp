@@ -227,7 +227,7 @@ void ProfileMenuRK::AcceptName(int idx) {
         Prefs::Save();
         return;
     }
-    ProfileLogic::NewProfile(name);
+    ProfileLogic::CreateProfile(name);
     ShowSlots();
     engine::logInfo("Count = {}", profile.size());
     MakeCurrent(Prefs::Num());
