@@ -229,8 +229,8 @@ void ProfileMenuRK::AcceptName(int idx) {
     }
     ProfileLogic::CreateProfile(name);
     ShowSlots();
-    engine::logInfo("Count = {}", profile.size());
     MakeCurrent(Prefs::Num());
+    engine::logInfo("Count = {}", profile.size());
 }
 
 void ProfileMenuRK::ShowDuplicateNotice() {
