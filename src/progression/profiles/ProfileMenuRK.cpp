@@ -250,7 +250,7 @@ void ProfileMenuRK::Delete(int /*idx*/) {
     window.Create({*this, &ProfileMenuRK::ConfirmDelete}, {*this, &ProfileMenuRK::EndDialog}, text("deleteProfile"));
     BeginDialog();
     window.ShowMessage();
-    window.RestoreDefaultTexts();
+    window.SetYesEnabled(true);
 }
 
 void ProfileMenuRK::ConfirmDelete(int idx) {
