@@ -103,7 +103,6 @@ void ProfileLogic::RenameProfile(const std::string& newName) {
 
 void ProfileLogic::DeleteProfile() {
     const int last = Prefs::Count() - 1;
-    if (last < 0) return;
     for (int profile = Prefs::Num(); profile < last; ++profile) {
         EraseProfile(profile);
         for (const std::string& key : keysOfProfile(profile + 1)) {
