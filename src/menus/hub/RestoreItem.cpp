@@ -38,7 +38,6 @@ BuyResult RestoreItem::IsBuyAble(Moneta moneta) const {
 }
 
 void RestoreItem::BuyThis(Moneta moneta) {
-    if (RestoreItem::IsBuyAble(moneta) != BuyResult::AllowToBuy) return;
     Level& level = *Level::instance;
     TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
     if (moneta == Moneta::Zennar) {
