@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "gui/menus/Elements.h"
 #include "gui/menus/YesNoWindow.h"
+#include "menus/hub/MoneyLabel.h"
 #include "menus/hub/TransitionMenuRK2.h"
 #include "progression/purchase/PopoutZennarScoreRK.h"
 
@@ -121,7 +122,7 @@ void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {
     TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
     // The first callback follows a refusal too, so the sound goes with the last, which only a purchase runs.
     const auto playClip = [](RepairPanel& /*panel*/, const AudioClip& clip) { SoundRK::PlayOnce(clip); };
-    PopoutZennarScoreRK::instance->Create({hub, &TransitionMenuRK2::RefreshMoney}, item, true,
+    PopoutZennarScoreRK::instance->Create({*hub.moneyLabel, &MoneyLabel::ShowSpent}, item, true,
                                           {*this, playClip, gauge.boughtClip});
     YesNoWindow::instance->No.subscribe(hub, [&hub](int /*idx*/) { hub.CheckRestoreButtons(); });
 }

@@ -121,6 +121,17 @@ TEST_P(Repair, OnlyAPurchaseCostsAndSounds) {
     EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "40");
 }
 
+TEST_P(Repair, APurchaseEndsAMoneyCountThatWouldRunOnToMoneyThatIsSpent) {
+    openWithDamage(play, "2500");
+    tap(play, "HubCanvas/RepairButton");
+    play.run(0.3);
+    TransitionMenuRK2::instance->StartTotalMoneyAnimation(0, 2500);
+    tap(play, "YesNoCanvas/YesButton");
+    EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "1,300");
+    play.run(1.5);
+    EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "1,300");
+}
+
 TEST_P(Repair, RefuelWaitsUntilTheRepairQuestionHasClosed) {
     openWithDamage(play, "2000");
     tap(play, "HubCanvas/RepairButton");
