@@ -346,6 +346,23 @@ TEST_P(UpgradeScreen, TheDetailsPanelNamesNoLevelOnceARefusalHasLeftItUnbought) 
     EXPECT_EQ(textOf("UpgradeInfo/Level"), "");
 }
 
+TEST_P(UpgradeScreen, TheTilesAreDrawnAgainWhenTheDetailsPanelHasOpenedAndWhenItHasClosed) {
+    const Upgrade& power = upgrade("upgradeLightning");
+    setMoney(power.price);
+    openUpgradeScreen(play, Tab::Passive);
+    tap(play, "UpgradePower/Details");
+    setMoney(0);
+    EXPECT_TRUE(findElement("UpgradePower/Button")->get<engine::Button>()->interactable);
+    play.run(0.5);
+    EXPECT_FALSE(findElement("UpgradePower/Button")->get<engine::Button>()->interactable);
+    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "0");
+
+    tap(play, "UpgradeInfo/CloseButton");
+    setMoney(power.price);
+    play.run(0.5);
+    EXPECT_TRUE(findElement("UpgradePower/Button")->get<engine::Button>()->interactable);
+}
+
 TEST_P(UpgradeScreen, ACardAndTheOtherTabTappedAtOnceLeaveNoPanelBehind) {
     openUpgradeScreen(play, Tab::Passive);
     for (const int cardFinger : {0, 1}) {
