@@ -171,7 +171,6 @@ void TransitionMenuRK2::UpdatePermanently() {
 void TransitionMenuRK2::CheckRestoreButtons() {
     repairPanel->CheckRestoreButtons();
     adsRewardRepairGroup->setActive(repairPanel->OffersAnything());
-    if (RewardSlots::instance) RewardSlots::instance->RefreshRestoreSlot();
 }
 
 void TransitionMenuRK2::FullRestore() {
