@@ -117,12 +117,20 @@ void RepairPanel::ArkonRefuel(int /*idx*/) {
     });
 }
 
-void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {
+void RepairPanel::DisableButtons() {
     life.button->interactable = energy.button->interactable = false;
+}
+
+void RepairPanel::ActivateButtons() {
+    TransitionMenuRK2::instance->moneyLabel->ShowSpent();
+}
+
+void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {
+    DisableButtons();
     TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
     // The first callback follows a refusal too, so the sound goes with the last, which only a purchase runs.
     const auto playClip = [](RepairPanel& /*panel*/, const AudioClip& clip) { SoundRK::PlayOnce(clip); };
-    PopoutZennarScoreRK::instance->Create({*hub.moneyLabel, &MoneyLabel::ShowSpent}, item, true,
+    PopoutZennarScoreRK::instance->Create({*this, &RepairPanel::ActivateButtons}, item, true,
                                           {*this, playClip, gauge.boughtClip});
     YesNoWindow::instance->No.subscribe(hub, [&hub](int /*idx*/) { hub.CheckRestoreButtons(); });
 }

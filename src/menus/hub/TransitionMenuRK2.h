@@ -99,6 +99,10 @@ public:
     void OnProfiles();
     void OnOptions();
     void Next(int idx);
+    /// What Next does once the battle is paid for.
+    void StartGame();
+    /// Shows what a battle costs, while the hub is shown.
+    void SpendUranusTextVfx();
 
 private:
     void LoadSprites() override;
@@ -110,7 +114,6 @@ private:
     engine::Routine ReleaseMemory();
 
     void LeaveFor(std::function<void()> openScreen);
-    void StartGame();
     void LoadBattle();
 
     engine::Sprite highlightSpecialIcon, normalSpecialIcon, highlightUpgradeIcon, normalUpgradeIcon;
