@@ -175,6 +175,7 @@ void TransitionMenuRK2::CheckRestoreButtons() {
 
 void TransitionMenuRK2::FullRestore() {
     repairPanel->FullRestore();
+    CheckRestoreButtons();
 }
 
 void TransitionMenuRK2::RefreshMoney() {
