@@ -21,11 +21,6 @@ void MoneyLabel::Refresh() {
     Show(engine::toInt(Prefs::GetFloat("playerScore")));
 }
 
-void MoneyLabel::ShowSpent() {
-    currentAnimScore = finishAnimScore;
-    Refresh();
-}
-
 void MoneyLabel::CountUp(float fromMoney, float toMoney) {
     currentAnimScore = engine::toInt(fromMoney);
     finishAnimScore = engine::toInt(toMoney);

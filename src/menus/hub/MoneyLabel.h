@@ -12,8 +12,8 @@ public:
 
     /// Shows the profile's money.
     void Refresh();
-    /// Shows the profile's money after a purchase: a count that runs would go on to money that is spent.
-    void ShowSpent();
+    /// A count that runs ends at its next step, and writes nothing more.
+    void EndCount() { currentAnimScore = finishAnimScore; }
     /// Counts up in about a second, on the hub. A count that runs goes on beside it, on the same counters.
     void CountUp(float fromMoney, float toMoney);
 

@@ -122,16 +122,20 @@ void RepairPanel::DisableButtons() {
 }
 
 void RepairPanel::ActivateButtons() {
-    TransitionMenuRK2::instance->moneyLabel->ShowSpent();
+    TransitionMenuRK2::instance->RefreshMoney();
 }
 
 void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {
     DisableButtons();
     TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
-    // The first callback follows a refusal too, so the sound goes with the last, which only a purchase runs.
-    const auto playClip = [](RepairPanel& /*panel*/, const AudioClip& clip) { SoundRK::PlayOnce(clip); };
+    // The first callback follows a refusal too, so what follows a purchase goes with the last, which only a purchase
+    // runs: the sound, and the end of a running count, which would go on to money that is spent.
+    const auto bought = [](RepairPanel& /*panel*/, const AudioClip& clip) {
+        TransitionMenuRK2::instance->moneyLabel->EndCount();
+        SoundRK::PlayOnce(clip);
+    };
     PopoutZennarScoreRK::instance->Create({*this, &RepairPanel::ActivateButtons}, item, true,
-                                          {*this, playClip, gauge.boughtClip});
+                                          {*this, bought, gauge.boughtClip});
     YesNoWindow::instance->No.subscribe(hub, [&hub](int /*idx*/) { hub.CheckRestoreButtons(); });
 }
 

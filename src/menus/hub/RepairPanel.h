@@ -52,7 +52,7 @@ public:
     void ArkonRepair(int idx);
     void ArkonRefuel(int idx);
     void DisableButtons();
-    /// When the price popup is done: the money after what was bought.
+    /// When the price popup is done: the money as it is now.
     void ActivateButtons();
 
 private:
