@@ -163,7 +163,7 @@ void TransitionMenuRK2::UpdateValues() {
 }
 
 void TransitionMenuRK2::UpdatePermanently() {
-    ShowProfile();
+    SetText(*transitionMenuCanvas, "ProfileGroup/ProfileName", Prefs::GetString("playerName"));
     repairPanel->ShowTower();
     CheckRestoreButtons();
 }
