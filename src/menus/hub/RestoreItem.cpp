@@ -51,6 +51,7 @@ void RestoreItem::BuyThis(Moneta moneta) {
     if (moneta == Moneta::Score || hub.state == TransitionMenuRK2::State::OutGame) Prefs::SetFloat(saveKey, Value());
     Prefs::Save();
     hub.UpdateValues();
+    hub.CheckRestoreButtons();
 }
 
 float RestoreItem::Fill(std::string_view balanceKey, float cost, float pointPrice) {
