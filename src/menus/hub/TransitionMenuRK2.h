@@ -107,7 +107,6 @@ public:
 private:
     void LoadSprites() override;
     void Build();
-    void ShowProfile();
     void Highlight(std::string_view button, bool isHighlight, const engine::Sprite& lit, const engine::Sprite& normal);
     void ShowTutorials();
     /// Hands back the memory that the screen before took, once what it left is destroyed.
