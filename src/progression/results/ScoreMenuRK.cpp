@@ -53,7 +53,6 @@ void ScoreMenuRK::Create() {
     if (!BeginCreate()) return;
     victoryCanvas->setActive(true);
     isAds2xMoneyGetted = false;
-    adsMoneyTotal = 0;
     if (result) {
         ShowEarnings();
         ShowOffer();
@@ -135,6 +134,7 @@ void ScoreMenuRK::Refresh2xMoneySlot() {
     const ArkonScript& tower = *ArkonScript::instance;
     const bool worn = tower.life < tower.lifeMax || tower.energy < tower.maxEnergy;
     const bool open = !Prefs::CheckKey("2xMoneyBonusLocked") || (Prefs::GetInt("2xMoneyBonusLocked") == 0 && worn);
+    // Once paid, the offer stays grey for the rest of this victory, even when its lock runs out meanwhile.
     const bool enabled = open && !isAds2xMoneyGetted;
 
     SetButtonEnabled(Find<engine::Button>(*ads2xGroup, "Ads2xButton"), enabled, kOfferColor);
@@ -147,7 +147,7 @@ void ScoreMenuRK::Refresh2xMoneySlot() {
 }
 
 void ScoreMenuRK::MultiplyMoney() {
-    if (std::exchange(isAds2xMoneyGetted, true)) return;
+    isAds2xMoneyGetted = true;
     adsMoneyTotal = engine::toInt(earnedMoneyForLevel);
     if (!saveProgress) {
         Level::instance->currentLevelScore += adsMoneyTotal;

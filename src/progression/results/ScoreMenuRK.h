@@ -47,7 +47,7 @@ public:
 
     // The double-money offer
     void Refresh2xMoneySlot();
-    /// Pays the battle's money a second time, once for each victory.
+    /// Pays the battle's money a second time.
     void MultiplyMoney();
     void StartTotalMoneyAnimation();
     void ShowAwardPanel(bool bShow);

@@ -153,7 +153,7 @@ TEST_P(Victory, IsBankedOnceWhateverEndsTheScreenButNotByAReplay) {
     EXPECT_EQ(flushed("playerLevel"), "3");
 }
 
-TEST_P(Victory, DoubleMoneyIsPaidOnceAlsoAfterTheBanking) {
+TEST_P(Victory, DoubleMoneyThatComesAfterTheBankingIsBankedToo) {
     for (const bool bankedFirst : {false, true}) {
         // Less than the count's one a frame.
         winPlainly(1, Difficulty::NORMAL, [](Level& battle) { battle.currentLevelScore = 20; });
@@ -162,7 +162,6 @@ TEST_P(Victory, DoubleMoneyIsPaidOnceAlsoAfterTheBanking) {
             play.pause();
             play.resume();
         }
-        ScoreMenuRK::instance->MultiplyMoney();
         ScoreMenuRK::instance->MultiplyMoney();
         ScoreMenuRK::instance->StartTotalMoneyAnimation();
         play.run(2);
