@@ -158,17 +158,20 @@ void ScoreMenuRK::MultiplyMoney() {
 }
 
 void ScoreMenuRK::StartTotalMoneyAnimation() {
-    stopRoutines();
+    currentAnimScore = engine::toInt(totalMoney);
     startRoutine(CountTotalUp());
 }
 
-/// Takes about a second.
+/// Takes about a second. A second count started meanwhile shares the figure and adds to it.
 engine::Routine ScoreMenuRK::CountTotalUp() {
-    const int start = engine::toInt(totalMoney);
-    for (int counted = 0;;) {
-        counted = std::min(adsMoneyTotal, counted + std::max(1, engine::toInt(engine::frameTime() * adsMoneyTotal)));
-        arkon::SetText(*victoryCanvas, "TotalMoney", InGold(fmt::format("${}", std::int64_t{start} + counted)));
-        if (counted == adsMoneyTotal) break;
+    const int target = adsMoneyTotal + engine::toInt(totalMoney);
+    for (;;) {
+        if (currentAnimScore >= target) {
+            arkon::SetText(*victoryCanvas, "TotalMoney", InGold(fmt::format("${}", target)));
+            co_return;
+        }
+        currentAnimScore += std::max(1, engine::toInt(engine::frameTime() * adsMoneyTotal));
+        arkon::SetText(*victoryCanvas, "TotalMoney", InGold(fmt::format("${}", currentAnimScore)));
         co_await engine::seconds(kCountStepTime);
     }
 }

@@ -75,6 +75,7 @@ private:
     engine::Ref<AudioSourceRK> musicSource;  ///< The music of a defeat.
     float totalMoney = 0;
     int adsMoneyTotal = 0;
+    int currentAnimScore = 0;  ///< What the count of the doubled money shows.
     bool replay = false;
     bool result = false;
     bool isAds2xMoneyGetted = false;

@@ -171,6 +171,22 @@ TEST_P(Victory, DoubleMoneyThatComesAfterTheBankingIsBankedToo) {
     }
 }
 
+TEST_P(Victory, ASecondCountOfTheDoubledMoneyStartsAgainAndRunsBesideTheFirst) {
+    winPlainly(1, Difficulty::NORMAL, [](Level& battle) { battle.currentLevelScore = 1000; });
+    const int total = engine::toInt(Prefs::GetFloat("playerScore")) + 1000;
+    ScoreMenuRK::instance->MultiplyMoney();
+    ScoreMenuRK::instance->StartTotalMoneyAnimation();
+    play.run(0.5);
+    const auto shown = [] { return std::stoi(textOf("VictoryCanvas/TotalMoney").substr(18)); };
+    EXPECT_LT(shown(), total + 1000);
+    // Both counts add to the one figure, from the start again: twice as fast.
+    ScoreMenuRK::instance->StartTotalMoneyAnimation();
+    play.run(0.1);
+    EXPECT_LT(shown(), total + 300);
+    play.run(0.5);
+    EXPECT_EQ(shown(), total + 1000);
+}
+
 TEST_P(Victory, TheLastLevelOpensTheNextDifficultyAndHardRepeatsItsOwn) {
     winPlainly(20);
     leaveBy("NextButton");
