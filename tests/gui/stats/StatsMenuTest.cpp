@@ -105,5 +105,17 @@ TEST_F(StatsMenu, ALineCutShortInItsCountEndsAtOnceAndFallsSilent) {
     EXPECT_EQ(soundsNamed("TextAnimated"), 0);
 }
 
+TEST_F(StatsMenu, ALineRemovedInItsCountStopsThereAndFallsSilent) {
+    StatsMenuRK::instance->Create(true);
+    TextAnimated line;
+    fill(line, 10, 300);
+    line.Show();
+    play.run(1);
+    ASSERT_EQ(soundsNamed("TextAnimated"), 1);
+    line.Remove();
+    play.run(1);
+    EXPECT_EQ(soundsNamed("TextAnimated"), 0);
+}
+
 }  // namespace
 }  // namespace arkon
