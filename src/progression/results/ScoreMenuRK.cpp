@@ -127,7 +127,8 @@ void ScoreMenuRK::ShowOffer() {
 }
 
 void ScoreMenuRK::On2xMoneyHandler() {
-    AdsManagerRK::instance->ShowRewardedVideo(AwardManager::Mode::reward2xMoney);
+    AdsManagerRK::instance->rewardMode = AwardManager::Mode::reward2xMoney;
+    AdsManagerRK::instance->ShowRewardedVideo();
 }
 
 void ScoreMenuRK::Refresh2xMoneySlot() {

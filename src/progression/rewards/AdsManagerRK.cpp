@@ -33,8 +33,7 @@ void AdsManagerRK::DoLocalize() {
     noAdsError = Localization::GetString("AdsManager", "errorNoAdsVideo");
 }
 
-void AdsManagerRK::ShowRewardedVideo(Mode mode) {
-    rewardMode = mode;
+void AdsManagerRK::ShowRewardedVideo() {
     MusicRK::StopAllMusic();
     SoundRK::ClearAllSounds();
     DoLocalize();
