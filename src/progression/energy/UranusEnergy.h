@@ -38,9 +38,9 @@ public:
     /// The reward for a video.
     void RestoreUranusEnergy();
 
-    /// These save only an energy that was loaded from the current profile.
     /// Takes in the refill since the energy was last stored, which nothing has counted while the results are shown.
     void SaveCurrentState();
+    /// Saves only an energy that was loaded from the current profile.
     void SaveState(bool withUpdateTimeStart);
     /// The keys begin with the player's name, so they must follow it.
     void FollowRename(std::string_view oldName, std::string_view newName);
