@@ -45,7 +45,7 @@ void DragAndDropDetector::FollowMouse() {
         TryPickUp(Carrier::Mouse, input.mousePosition());
     if (carrier != Carrier::Mouse) return;
     Carry(input.mousePosition());
-    if (!input.held(engine::Key::RightMouse)) LetGo();
+    if (input.released(engine::Key::RightMouse)) LetGo();
 }
 
 void DragAndDropDetector::TryPickUp(Carrier by, glm::vec2 screenPoint) {
