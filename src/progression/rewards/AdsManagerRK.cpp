@@ -105,8 +105,8 @@ void AdsManagerRK::OnAdError(std::string_view message) {
 
     DoLocalize();
     YesNoWindow& window = *YesNoWindow::instance;
+    window.BlockCanvas(*currentCanvas->get<engine::Canvas>());
     window.CreateYesOnly({*this, &AdsManagerRK::DismissError}, noAdsError);
-    if (currentCanvas) window.BlockCanvas(*currentCanvas->get<engine::Canvas>());
     window.ShowMessage();
     window.SetYesText(Localization::GetString("AdsManager", "ok"));
 }
