@@ -47,10 +47,10 @@ public:
 
     /// Locks the hub's start button while a battle can't be paid for.
     void CheckEnergyEnough();
-
-private:
+    /// Shows the energy on the hub's bar and number.
     void UpdateUranusEnergyUI() const;
 
+private:
     static constexpr int kGrant = 100;  ///< What a new profile has, and what a video restores.
 
     /// The stored energy with the refill since its start time, up to the limit.
