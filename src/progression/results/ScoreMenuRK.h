@@ -58,7 +58,11 @@ public:
     void LoadFireWorks() { fireworks.Load(); }
     /// Lights one at the tower; the root's own particles keep a second share less of their gravity.
     void CreateFirework(float secs);
+    void DestroyFireWork();
     void NoMercy() {}
+
+    /// Banks the victory, once for each showing.
+    void SaveToNext();
 
 private:
     void LoadSprites() override;
@@ -67,9 +71,7 @@ private:
     void ShowBonuses();
     void ShowOffer();
     engine::Routine CountTotalUp();
-    void SaveToNext();
     void Leave(void (*openNext)());
-    void DestroyFireWork();
 
     Fireworks fireworks;
     engine::Ref<AudioSourceRK> musicSource;  ///< The music of a defeat.
