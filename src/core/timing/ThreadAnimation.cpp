@@ -11,7 +11,7 @@ void ThreadAnimation::FixedTick(float delta) {
         if (passWaitTime) curveTime = 0;
         return;
     }
-    if (!std::exchange(started, true)) OnAnimationStart();
+    if (curveTime == 0) OnAnimationStart();
     CurveUpdate();
     if (curveTime >= length) {
         EndAnimation();

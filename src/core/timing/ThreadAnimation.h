@@ -40,7 +40,6 @@ private:
     float length;
     float waitTime;
     bool passWaitTime = false;
-    bool started = false;
 };
 
 /// Drives no value: only times its two actions.
