@@ -179,7 +179,7 @@ void Level::BuildSpawners() {
 WaveGenerator& Level::BuildWave(int size) {
     auto& wave =
         engine::instantiate(*AllEnemies::instance->waves.front()->get<WaveGenerator>(), {.parent = parentUnits});
-    const bool needLeader = wave.NeedJediLeader(difficultyCurrentLevel);
+    const bool needLeader = wave.NeedJediLeader(difficultyCurrentLevel, static_cast<int>(difficulty));
     Spawner::Units units;
     for (int i = 0; i < size; ++i) {
         const engine::SceneObject* kind = i == 0 && needLeader ? wave.chief.get() : ChooseRandomEnemy();
