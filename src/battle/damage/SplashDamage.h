@@ -37,8 +37,9 @@ public:
     void DoDamageDelayed(float amount, float reach, glm::vec3 position, float delay);
     void DoDamageDelayed(float amount, float reach, glm::vec3 position, float delay, engine::SceneObject& spawner);
     void DoDamageDelayed(float amount, float reach, glm::vec3 position, float delay, AiControll& spawner);
+    /// The view with no damage.
+    void ViewSplashAndDestroy(float delay = 0);
 
-private:
     /// Beyond this share of the radius the damage is multiplied by DamageCutPercent.
     float RadiusCutDamage() const { return radiusToCutDamage; }
     void SetRadiusCutDamage(float share) { radiusToCutDamage = share; }
@@ -46,9 +47,8 @@ private:
     bool NeedVibro() const { return vibro; }
     /// What caused the blast; empty unless that was set.
     const std::string& DamageSourceName() const { return damageSourceName; }
-    /// The view with no damage.
-    void ViewSplashAndDestroy(float delay = 0);
 
+private:
     void Arm(float amount, float reach, glm::vec3 position);
     void ViewSplash() const;
     void HitUnits();

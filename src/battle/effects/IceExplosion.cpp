@@ -23,7 +23,7 @@ constexpr std::size_t kBreakSounds = 4;
 void MeltingIce::Melt(engine::Ref<engine::Renderer> renderer, std::function<void()> whenMelted) {
     if (std::exchange(phase, true)) return;
     const auto thin = [this, renderer] {
-        alpha = std::max(0.0f, alpha - alphaDif);
+        alpha -= alphaDif;
         renderer->material()->setColor("_Color", engine::withAlpha(engine::kWhite, alpha));
     };
     UIAnimation::MakeCallsDelay(*this, thin, alphaDif, kMeltTime);

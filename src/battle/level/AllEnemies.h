@@ -73,16 +73,15 @@ public:
     static engine::Ref<AiControll> GetAiControll(std::string_view key);
 
     bool IsLoaded() const { return loaded; }
+    NeedToLoadType LoadType() const { return loadType; }
+    /// Generates the current level at once and starts it.
+    void StartLoadLevel();
 
     bool IsResourcesLoaded() const override { return isResourcesLoaded; }
     void LoadResources() override { isResourcesLoaded = true; }
     void UnLoadResources() override { isResourcesLoaded = false; }
 
 private:
-    /// Generates the current level at once and starts it.
-    void StartLoadLevel();
-    NeedToLoadType LoadType() const { return loadType; }
-
     void OpenLoadingScreen(const std::function<void()>& onLoadComplete);
     engine::Routine LoadTemplates();
     std::vector<engine::Ref<engine::Template>> UnitTemplates() const;

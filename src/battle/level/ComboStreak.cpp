@@ -32,7 +32,11 @@ std::optional<ComboStreakAchivements> ComboStreak::AddKill() {
 }
 
 void ComboStreak::Advance(float seconds) {
-    if (comboStreak == 0) return;
+    if (comboStreak <= 0) {
+        comboStreak = 0;
+        comboTime = comboTimeReset;
+        return;
+    }
     comboTime -= seconds;
     if (comboTime <= 0) End();
 }

@@ -176,6 +176,8 @@ public:
     void StopDefeatChestSignal();
     /// Hands over to the victory screen.
     void FiveSecondWinDelay();
+    /// A hook that nothing gives a meaning.
+    void PressFiveSecondWin() {}
 
     // For the specials
 
@@ -213,7 +215,6 @@ private:
     bool IsForceTouchAvailable() const { return false; }
     void SetForceTouchEnabled() {}
     void SpecialTutorialCheck() {}
-    void PressFiveSecondWin() {}
 
     engine::Ref<engine::SceneObject> ParentLevel() const { return parentUnits; }
     PlayingBorder PlayingBorderLevel() const { return playingBorder; }

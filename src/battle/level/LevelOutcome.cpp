@@ -33,13 +33,12 @@ constexpr float kFireworkDelay = 2;
 }  // namespace
 
 bool Level::IsFieldWon() const {
-    const bool enemiesLeft = SceneTag::LengthAi() > 0 || SceneTag::LengthDefense() > 0 || SceneTag::LengthWounded() > 0;
-    const bool moreToCome = engine::findWithTag(tags::kWave) || spawnTimes != 0 || !createBoss;
-    return !enemiesLeft && !moreToCome && arkon->isAlive && !arkon->IsDead();
+    return SceneTag::LengthAi() == 0 && SceneTag::LengthDefense() == 0 && !engine::findWithTag(tags::kWave) &&
+           spawnTimes == 0 && SceneTag::LengthWounded() == 0 && createBoss && arkon->isAlive;
 }
 
 void Level::ZeroMonsters() {
-    if (won || !IsFieldWon()) return;
+    if (!IsFieldWon()) return;
     won = true;
 
     GUIMain::SetScreenSettings(GUIMain::Screens::GameScreen);

@@ -29,7 +29,7 @@ void RandomSelector::CountPercents() {
 }
 
 const engine::SceneObject* RandomSelector::ChooseRandom() const {
-    const float draw = engine::rulesRandom().real();
+    const float draw = engine::rulesRandom().realWithEnds();
     for (const PercentAi& kind : accessEnemies) {
         if (draw < kind.currentPercent) return &kind.aiControl->object();
     }

@@ -16,7 +16,8 @@ public:
     /// Call after the last kind is added.
     void CountPercents();
 
-    /// A unit's template; the plain soldier's when there is nothing to draw from, and none when that isn't loaded.
+    /// A unit's template; the plain soldier's when there is nothing to draw from or the draw is 1, and none when that
+    /// isn't loaded.
     const engine::SceneObject* ChooseRandom() const;
 
 private:

@@ -60,8 +60,8 @@ void ArkonScript::Wait4FiveSec() {
 
 void ArkonScript::SmallExplosion() const {
     engine::Random& random = engine::looksRandom();
-    const glm::vec3 offset{random.real(-rangeExplosion, rangeExplosion), random.real(0, rangeExplosion),
-                           random.real(-rangeExplosion, rangeExplosion)};
+    const glm::vec3 offset{random.realWithEnds(-rangeExplosion, rangeExplosion), random.realWithEnds(0, rangeExplosion),
+                           random.realWithEnds(-rangeExplosion, rangeExplosion)};
     engine::instantiate(*explosions.at(Small), {.position = object().position() + offset});
     Play(random.whole(FirstBlast, LastBlast));
 }

@@ -101,12 +101,14 @@ public:
     float ScaleTower() const { return scaleTower.OnThisDevice(); }
     float ScaleStolb() const { return scaleStolb.OnThisDevice(); }
 
-private:
     void ClearRound();
     void ClearAchievementsCounters();
     void ClearBuffs();
     void BuffSendMessage(const std::any& message) const;
+    /// The big blast of the death sequence.
+    void Explosion();
 
+private:
     enum class Alarm { Normal, Low, Critical };
 
     struct DeviceScale {
@@ -131,7 +133,6 @@ private:
     // ArkonDeath.cpp
     void Wait4FiveSec();
     void SmallExplosion() const;
-    void Explosion();
     void ThrowDebris() const;
     static void ShowLose();
 

@@ -46,25 +46,20 @@ bool TouchManager::ServePointer() {
     const glm::vec2 mouse = input.mousePosition();
     if (TouchTracker* tracker = TrackerOf(kPointerId)) {
         if (input.held(Key::RightMouse)) tracker->UpdateIt(mouse);
-    } else if (const auto weapon = PressedPointerWeapon()) {
+    } else if (input.pressed(Key::RightMouse)) {
         if (IsInTopStrip(mouse)) return false;
-        trackers.emplace_back(mouse, weapon, mask);
+        BeginTracking(mouse);
+    } else if (input.pressed(Key::LeftMouse) && WeaponChanger::IsSphereReady()) {
+        if (IsInTopStrip(mouse)) return false;
+        BeginTrackingMouseSphere(mouse);
     }
     ServeKeys();
     return true;
 }
 
-engine::Ref<WeaponArkonParent> TouchManager::PressedPointerWeapon() {
-    if (engine::input().pressed(Key::RightMouse)) return ArkonScript::instance->lightningPreFab;
-    const bool firesSphere = engine::input().pressed(Key::LeftMouse) && WeaponChanger::IsSphereReady();
-    return firesSphere ? WeaponChanger::instance->weapons[WeaponChanger::Sphere] : nullptr;
-}
-
 void TouchManager::ServeKeys() {
     for (int finger = 0; finger < std::ssize(kFingerKeys); ++finger) {
-        if (!engine::input().pressed(kFingerKeys[finger])) continue;
-        CheckNewTouch();
-        trackers.emplace_back(pointOfKey(finger), ArkonScript::instance->lightningPreFab, mask).fingerId = finger;
+        if (engine::input().pressed(kFingerKeys[finger])) BeginTracking(pointOfKey(finger), finger);
     }
     for (int finger = 0; finger < std::ssize(kFingerKeys); ++finger) {
         TouchTracker* tracker = TrackerOf(finger);
@@ -82,8 +77,7 @@ bool TouchManager::ServeFingers() {
             tracker->UpdateIt(touch.position);
         } else if (touch.phase == engine::TouchPhase::Began) {
             if (IsInTopStrip(touch.position)) return false;
-            CheckNewTouch();
-            trackers.emplace_back(touch, tower.lightningPreFab, mask);
+            BeginTracking(touch);
         }
     }
     return true;
@@ -99,11 +93,35 @@ TouchTracker* TouchManager::TrackerOf(int fingerId) {
     return found == trackers.rend() ? nullptr : &*found;
 }
 
+void TouchManager::EndTracking(TouchTracker& tracker) {
+    tracker.End();
+    std::erase_if(trackers, [&](const TouchTracker& listed) { return &listed == &tracker; });
+}
+
+TouchTracker& TouchManager::BeginTracking(const engine::Touch& touch) {
+    CheckNewTouch();
+    return trackers.emplace_back(touch, ArkonScript::instance->lightningPreFab, mask);
+}
+
+TouchTracker& TouchManager::BeginTracking(glm::vec2 mousePos) {
+    return trackers.emplace_back(mousePos, ArkonScript::instance->lightningPreFab, mask);
+}
+
+TouchTracker& TouchManager::BeginTrackingMouseSphere(glm::vec2 mousePos) {
+    return trackers.emplace_back(mousePos, WeaponChanger::instance->weapons[WeaponChanger::Sphere], mask);
+}
+
+TouchTracker& TouchManager::BeginTracking(glm::vec2 mousePos, int idx) {
+    CheckNewTouch();
+    TouchTracker& tracker = trackers.emplace_back(mousePos, ArkonScript::instance->lightningPreFab, mask);
+    tracker.fingerId = idx;
+    return tracker;
+}
+
 void TouchManager::CheckNewTouch() {
     engine::logInfo("Tracker Count = {} allow = {}", trackers.size(), allowCount);
     if (trackers.empty() || std::ssize(trackers) < allowCount) return;
-    trackers.front().End();
-    trackers.erase(trackers.begin());
+    EndTracking(trackers.front());
 }
 
 void TouchManager::EndUnserved() {

@@ -24,18 +24,26 @@ public:
     /// How many shots may live at once.
     static int TouchesMaxCountAllow() { return instance->allowCount; }
 
+    void EndTracking(TouchTracker& tracker);
+    /// A finger's shot, once room is made for it.
+    TouchTracker& BeginTracking(const engine::Touch& touch);
+    /// The mouse's shot, as finger 0.
+    TouchTracker& BeginTracking(glm::vec2 mousePos);
+    /// The mouse's sphere, as finger 0.
+    TouchTracker& BeginTrackingMouseSphere(glm::vec2 mousePos);
+    /// A key's shot, as finger `idx`, once room is made for it.
+    TouchTracker& BeginTracking(glm::vec2 mousePos, int idx);
+    /// Makes room for one more shot by ending the oldest.
+    void CheckNewTouch();
+
 private:
     // These answer false when a press in the top strip cut the step short.
     bool ServePointer();
     bool ServeFingers();
     void ServeKeys();
-    /// What a mouse button that went down in this frame fires, if anything.
-    static engine::Ref<WeaponArkonParent> PressedPointerWeapon();
 
     bool IsInTopStrip(glm::vec2 screenPoint) const;
     TouchTracker* TrackerOf(int fingerId);
-    /// Makes room for one more shot by ending the oldest.
-    void CheckNewTouch();
     void EndUnserved();
 
     std::vector<TouchTracker> trackers;  ///< Oldest first.

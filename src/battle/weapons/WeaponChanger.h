@@ -54,11 +54,12 @@ public:
     /// The sphere is bought, and none is in the air.
     static bool IsSphereReady();
 
-private:
+    /// Colours the idle and the firing glow for the current skin.
     void UpdateColors();
-
+    /// The sparks for this class of device and the current skin.
     engine::Ref<LightningSparksControl> GetSparks() const;
 
+private:
     engine::Ref<LightningSparksControl> currentSparks;
 };
 

@@ -54,16 +54,16 @@ void WeaponForce::onTriggerEnter(engine::Collider& other) {
     other.object().get<engine::Collider>()->setEnabled(false);
     DoForce(*taker);
 
-    angle = glm::radians(90 - engine::toEuler(engine::Camera::main()->object().rotation()).x);
+    const engine::Camera& camera = *engine::Camera::main();
+    distToArkon =
+        glm::distance(camera.object().position(), ArkonScript::instance->object().position()) - camera.nearClip;
+    angle = glm::radians(90 - engine::toEuler(camera.object().rotation()).x);
     Anchor(startPos.x);
     touch2 = touch;
 }
 
 void WeaponForce::Anchor(float x) {
-    const engine::Camera& camera = *engine::Camera::main();
-    const glm::vec3 tower = ArkonScript::instance->object().position();
-    const float distToArkon = glm::distance(camera.object().position(), tower) - camera.nearClip;
-    distToUnit = distToArkon - (tower.x - x) * std::sin(angle);
+    distToUnit = distToArkon - (ArkonScript::instance->object().position().x - x) * std::sin(angle);
     touch = fingerPosition(touch);
 }
 

@@ -35,8 +35,9 @@ private:
     glm::vec2 touch2{0};  ///< Where it is.
     glm::vec3 startPos{0};
     glm::vec3 curPos{0};
-    float angle = 0;       ///< Radians between the camera's view and the vertical.
-    float distToUnit = 0;  ///< Along the view, at the anchor.
+    float angle = 0;        ///< Radians between the camera's view and the vertical.
+    float distToArkon = 0;  ///< From the camera to the tower, less the near clip, as at the grab.
+    float distToUnit = 0;   ///< Along the view, at the anchor.
 };
 
 }  // namespace arkon

@@ -32,6 +32,8 @@ public:
     void Scale();
     /// Puts on the current skin.
     void LoadTexture();
+    /// Lets go of the skin's picture.
+    void UnLoadTexture();
     /// Puts on the current skin, unless the model already wears `needSkin`.
     void CheckSkin(SkinNames needSkin);
 
@@ -40,8 +42,6 @@ public:
     void Spin() {}
 
 private:
-    void UnLoadTexture();
-
     void TintAura(const engine::Color& color);
 
     SkinNames skinName = SkinNames::defaultSkin;

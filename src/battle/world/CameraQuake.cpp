@@ -26,10 +26,6 @@ CameraQuake::Shake CameraQuake::AddQuake(float qTime, float qAmpl, float freq) {
     return shaking;
 }
 
-void CameraQuake::Calm() {
-    UIAnimation::StopAllCalls(*instance);
-}
-
 void CameraQuake::Calm(const Shake& shake) {
     if (shake) *shake = false;
 }
@@ -37,7 +33,7 @@ void CameraQuake::Calm(const Shake& shake) {
 void CameraQuake::Jolt(float amplitude) {
     if (!activeQuake) return;
     // Touches are aimed through the camera, so a shake can change a battle.
-    const auto step = [&] { return engine::rulesRandom().real(-amplitude, amplitude); };
+    const auto step = [&] { return engine::rulesRandom().realWithEnds(-amplitude, amplitude); };
     object().move({step(), step(), step()});
 }
 

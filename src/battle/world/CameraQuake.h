@@ -21,9 +21,7 @@ public:
     /// Steps of up to `qAmpl` units on each axis, every frame for `qTime` seconds. `freq` is only logged.
     static Shake Quake(float qTime, float qAmpl, float freq);
     Shake AddQuake(float qTime, float qAmpl, float freq);
-    /// Ends every shake.
-    static void Calm();
-    /// Ends this one alone.
+    /// Ends this shake alone.
     static void Calm(const Shake& shake);
 
     /// Puts the object back where it started and holds it there.

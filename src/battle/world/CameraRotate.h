@@ -33,13 +33,16 @@ public:
 
     /// Chooses the set-up for the class of device.
     static void CheckCameraType();
+    static void SetOrtho();
     static void SetOrthoiPad();
+    static void SetPerspective();
     /// Snaps the camera and its target to the pose that goes with the projection.
     static void CameraResetPosition();
 
     static void TurnOn();
     static void TurnOff();
     static glm::vec3 CurrentPosition();
+    static bool IsTurnedOn() { return turnOn; }
     /// The orthographic size that the camera started with, at which the opening zoom ends.
     static float GetOrthoSize() { return instance->orthoStarSize; }
 
@@ -50,10 +53,6 @@ public:
     /// The same through several poses, evenly spaced in time and each measured from the present one.
     void GenerateNewPosition(std::span<const glm::vec2> axes, float time);
 
-private:
-    static void SetOrtho();
-    static void SetPerspective();
-    static bool IsTurnedOn() { return turnOn; }
     static glm::vec3 FindVector3(glm::vec3 start, glm::vec3 end, float percent);
     // The camera has no motion blur to show; only the wish for it is kept.
     static void SetMotionBlur(bool turn) { blurOn = turn; }
@@ -62,6 +61,7 @@ private:
     static void SetMotionBlurFor(float time);
     void CallOffBlur();
 
+private:
     struct Pose {
         glm::vec3 position;
         glm::quat rotation = engine::kNoRotation;

@@ -30,10 +30,9 @@ public:
     static float GetIntensityForLocation();
     static void SetIntensityWithLocation();
     static void SetDefault();
-
-private:
     static void SetColor(const engine::Color& color);
 
+private:
     static engine::Light& MainLight();
 };
 

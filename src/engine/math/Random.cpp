@@ -19,6 +19,11 @@ float Random::real(float low, float high) {
     return low + (high - low) * unit;
 }
 
+float Random::realWithEnds(float low, float high) {
+    const float unit = static_cast<float>(next() >> 40) / 0xFFFFFFp0f;
+    return low + (high - low) * unit;
+}
+
 int Random::whole(int low, int high) {
     if (high <= low) return low;
     const auto count = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);

@@ -13,6 +13,8 @@ public:
 
     /// From `low` to `high`, which may come in either order.
     float real(float low = 0, float high = 1);
+    /// From `low` to `high`, either of which can come.
+    float realWithEnds(float low = 0, float high = 1);
     /// From `low` to `high`, both included; `low` when `high` is below it.
     int whole(int low, int high);
     /// From 0 up to but not including `count`; 0 when `count` is 0.

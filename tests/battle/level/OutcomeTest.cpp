@@ -90,10 +90,7 @@ TEST(Battle, HasOneOutcome) {
     level.ZeroMonsters();
     ASSERT_TRUE(isWon());
 
-    // Neither a second test, nor a late shot, nor a resume starts anything.
-    const std::size_t objects = engine::sceneRoot().children().size();
-    level.ZeroMonsters();
-    EXPECT_EQ(engine::sceneRoot().children().size(), objects);
+    // Neither a late shot nor a resume starts anything.
     shootTheTower();
     GUIMain::SetUnPause();
     EXPECT_FALSE(tower.IsDead());

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "battle/spawning/WaveGenerator.h"
 #include "battle/tower/ArkonScript.h"
 #include "core/Tags.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "support/Battle.h"
@@ -139,6 +142,23 @@ TEST(RandomSelector, RarerKindsComeLessOftenAndNoWeightMeansTheSoldier) {
     const auto loaded = std::exchange(AllEnemies::instance->enemies, {});
     EXPECT_EQ(RandomSelector().ChooseRandom(), nullptr) << "with no templates there is nothing to fall back on";
     AllEnemies::instance->enemies = loaded;
+}
+
+TEST(RandomSelector, ADrawOfOneFallsBackEvenFromASingleKind) {
+    Harness play(game());
+    startBattle(play, {.quiet = true});
+    RandomSelector selector;
+    const Unit only = putUnit(kSoldier, {0, 400});
+    selector.AddAiControll(*only);
+    selector.CountPercents();
+
+    // The first draw from this seed has every bit set: the highest value the source gives.
+    constexpr std::uint64_t kTopSeed = 3747935;
+    ASSERT_EQ(engine::Random(kTopSeed).real(), std::nextafter(1.0f, 0.0f));
+    engine::rulesRandom() = engine::Random(kTopSeed);
+    EXPECT_EQ(selector.ChooseRandom(), AllEnemies::instance->enemies.front().get());
+    engine::rulesRandom() = engine::Random(kTopSeed + 1);
+    EXPECT_EQ(selector.ChooseRandom(), &only->object());
 }
 
 }  // namespace
