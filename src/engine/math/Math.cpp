@@ -70,6 +70,11 @@ glm::quat slerp(glm::quat a, glm::quat b, float t) {
     return glm::normalize(glm::slerp(a, b, clamp01(t)));
 }
 
+glm::quat nlerp(glm::quat a, glm::quat b, float t) {
+    t = clamp01(t);
+    return glm::normalize(a * (1 - t) + b * t);
+}
+
 float inverseLerp(float a, float b, float value) {
     return a == b ? 0 : clamp01((value - a) / (b - a));
 }

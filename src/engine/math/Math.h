@@ -58,6 +58,8 @@ T lerp(const T& a, const T& b, float t) {
     return a + (b - a) * clamp01(t);
 }
 glm::quat slerp(glm::quat a, glm::quat b, float t);
+/// Blends component by component, then normalises: not at an even angular pace. `t` is clamped to [0, 1].
+glm::quat nlerp(glm::quat a, glm::quat b, float t);
 /// Where `value` lies between `a` and `b`, clamped to [0, 1]; 0 when they are equal.
 float inverseLerp(float a, float b, float value);
 float moveTowards(float from, float to, float maxStep);

@@ -80,7 +80,7 @@ void UnitHeli::GoAway() {
 
 void UnitHeli::OnRunAway() {
     Moving();
-    object().setRotation(engine::slerp(object().rotation(), lookTo, rotationSpeed * engine::frameTime()));
+    object().setRotation(engine::nlerp(object().rotation(), lookTo, rotationSpeed * engine::frameTime()));
 }
 
 }  // namespace arkon

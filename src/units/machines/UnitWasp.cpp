@@ -49,7 +49,10 @@ void UnitWasp::Search() {
     }
     if (moveState == MoveState::FallBack && state != States::Fall) {
         const auto band = Level::CollisionBorder();
-        if (Position().z < band.zMin || Position().z > band.zMax) Fall(FallZDist);
+        if (Position().z < band.zMin || Position().z > band.zMax) {
+            UIAnimation::StopAllCalls(*this);
+            Fall(FallZDist);
+        }
     }
     if (state == States::Attacking) OnAttacking();
 }
@@ -168,7 +171,6 @@ void UnitWasp::StopTakeChannelDamage(IChannelDamageDealer& /*dealer*/, float /*c
 }
 
 void UnitWasp::Fall(float distBack) {
-    UIAnimation::StopAllCalls(*this);
     state = States::Fall;
     PlayState("Fallback", aniSpeed);
     StopLaser();

@@ -12,7 +12,8 @@ class LaserEffect;
 /// Its steps are delayed calls, and its model's clips tell it when to fire and when to climb.
 class UnitWasp : public UnitTechFly, public IChannelDamageDealer {
 public:
-    enum class MoveState { MoveToArkon, FallBack, StandUp, Idle };
+    /// Attack and Run are not used.
+    enum class MoveState { MoveToArkon, Attack, FallBack, StandUp, Run, Idle };
     enum Sound { BeamStart, BeamLoop };
 
     static constexpr float kBlastHeight = 45;

@@ -21,8 +21,8 @@ void UnitVandalFlyAway::ShowDeath() {
     object().setParent({});
     isStart = true;
 
-    const int force =
-        engine::looksRandom().whole(kLeastImpulse, kMostImpulse) + kImpulsePerPower * AiControll::TowerPower();
+    force = static_cast<float>(engine::looksRandom().whole(kLeastImpulse, kMostImpulse) +
+                               kImpulsePerPower * AiControll::TowerPower());
     const bool isBeyondTower = object().position().z >= AiControll::TowerPosition().z;
     object().get<engine::Body>()->addImpulse({0, 0, isBeyondTower ? force : -force});
     SoundRK::CreateSound(CommonResources::Clip(EffectSound::FlyAway), false, kSoundTime, AiControll::audioVolume);

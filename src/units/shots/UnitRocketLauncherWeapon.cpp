@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "progression/achievements/AchievmentMain.h"
+#include "units/base/AiControll.h"
 
 namespace arkon {
 namespace {
@@ -100,7 +101,10 @@ void UnitRocketLauncherWeapon::Activate() {
     rigid->hasGravity = false;
     speedTriggered = kRelitSpeed;
     jetFire->play();
-    audioSource = PlayClip(Flight);
+    // It roars on until its burst ends it.
+    if (Flight < audioClips.size()) {
+        audioSource = SoundRK::CreateSound(audioClips[Flight], false, -1, AiControll::audioVolume);
+    }
 }
 
 }  // namespace arkon

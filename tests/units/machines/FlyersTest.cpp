@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Time.h"
 #include "gui/quads/GUIPlaneController.h"
 #include "gui/quads/Text3D.h"
 #include "gui/quads/UICamera.h"
@@ -246,6 +247,24 @@ TEST_F(Flyers, TheHelicopterLandsEveryShotAndThenEscapes) {
         EXPECT_EQ(level().runAways, escapes + 1);
         EXPECT_TRUE(all<UnitHeliRocket>().empty());
     }
+}
+
+TEST_F(Flyers, TheHelicopterTurnsForHomeByABlendOfItsHeadings) {
+    const auto heli = putUnit(kHelicopter, {-100, level().playingBorder.zMin}).as<UnitHeli>();
+    heli->rocketCount = 0;
+    glm::quat before = heli->object().rotation();
+    play.runUntil([&] {
+        if (heli->state != States::RunAway) before = heli->object().rotation();
+        return heli->state == States::RunAway && heli->object().rotation() != before;
+    });
+    // Home is straight behind it, so the two headings are a quarter turn apart as rotations: the blend turns it by
+    // 2 atan(t / (1 - t)), less than t of the way.
+    const float t = heli->rotationSpeed * engine::frameTime();
+    const float turned = glm::degrees(2 * std::atan(t / (1 - t)));
+    const float dot = std::abs(glm::dot(before, heli->object().rotation()));
+    EXPECT_NEAR(glm::degrees(2 * std::acos(std::min(dot, 1.0f))), turned, 0.2f);
+    EXPECT_NEAR(engine::angleBetween(heli->object().forward(), -(before * engine::kForward)), 180 - turned, 0.2f);
+    heli->Death();
 }
 
 TEST_F(Flyers, LightningStunsTheHelicopterTwiceAndOneStageAtATime) {

@@ -4,6 +4,9 @@
 
 #include "battle/tower/ArkonScript.h"
 #include "content/weapons/Weapons.h"
+#include "core/Tags.h"
+#include "core/audio/SoundRK.h"
+#include "engine/audio/SoundClip.h"
 #include "units/ProvingGround.h"
 #include "units/infantry/UnitVandal.h"
 #include "units/machines/UnitCyborg.h"
@@ -156,6 +159,27 @@ TEST_F(Machines, ADroppedRocketThatIsLitAgainFliesStraightAtTheWall) {
     EXPECT_LT(rocket->Position().y, start.y - 3);
     EXPECT_NEAR(rocket->Position().z, start.z, 1);
     EXPECT_FLOAT_EQ(towerDamageIn(2), rocket->damage);
+}
+
+TEST_F(Machines, ARelitRocketRoarsUntilItBursts) {
+    SoundRK::SetEnable(true);
+    const auto rocket = launchRocket();
+    for (const Unit& pilot : unitsOnField()) pilot->Death();
+    rocket->cancelCalls();
+    const std::string flight{rocket->audioClips[UnitRocketLauncherWeapon::Flight]->name()};
+    const auto roars = [&] {
+        return std::ranges::count_if(engine::findAllWithTag(tags::kSound),
+                                     [&](const auto& sound) { return sound->name() == flight; });
+    };
+    // Longer than its sound, and up into the sky, where nothing stops it.
+    rocket->time = 2 * rocket->audioClips[UnitRocketLauncherWeapon::Flight]->length();
+    rocket->TriggerIn(0.3f);
+    rocket->object().lookAt(rocket->Position() + engine::kUp);
+    play.run(rocket->time);
+    EXPECT_TRUE(rocket);
+    EXPECT_EQ(roars(), 1) << "the launch's own sound is over, the relit one roars on";
+    play.run(0.4);
+    EXPECT_EQ(roars(), 0);
 }
 
 // The toy tank
