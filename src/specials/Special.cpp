@@ -36,8 +36,8 @@ void Special::DoLocalize() {
 }
 
 int Special::SavedLevel() const {
-    const int saved = Prefs::GetIntOr(SaveKey(), 0);
-    return saved > 0 ? std::min(saved, XMLTest::GetInt(SaveKey(), "MaxLevel")) : 0;
+    // A damaged save may hold more levels than research gives, which would make the cooldown negative.
+    return std::min(Prefs::GetIntOr(SaveKey(), 0), XMLTest::GetInt(SaveKey(), "MaxLevel"));
 }
 
 void Special::Reset() {

@@ -64,13 +64,15 @@ public:
     static int IsSpecialInHots(const Special& sp);
     /// Moves a special into a slot, in place of what that held.
     static void HotKeySpecial(int specialIdx, int toIdx);
-
-private:
-    void DoCoolDown();
-    /// Makes them anew.
+    /// Makes the slots anew, empty.
     static void SpecialsCreate();
+    /// The icon of the slot's special, or that of an empty slot.
     static std::shared_ptr<engine::Texture> GetHotKeyTexture(int idx);
 
+    /// One frame of every cooldown.
+    void DoCoolDown();
+
+private:
     void ForEach(void (Special::*operation)()) const;
 
     engine::Ref<engine::SceneObject> earthquakeObject;

@@ -75,27 +75,23 @@ GUIPlaneController& AimQuads::AddQuad(engine::Rect rect, const engine::Sprite& p
 }
 
 void AimQuads::Remove() {
-    ready = false;
     for (const auto& button : {cancelButton222, activateButton}) button->Remove();
     for (const auto& quad : {buttonView, gear, outline}) quad->Remove();
 }
 
 void AimQuads::ShowReady() {
-    ready = true;
     outline->SetVisible(true);
     UIAnimation::RotateFromTo(*outline, 0, 90, kOutlineSeconds);
     UIAnimation::AlphaFromTo(*outline, 0, 1, kOutlineSeconds, {.end = {*this, &AimQuads::EnableGo}});
 }
 
 void AimQuads::EnableGo() {
-    if (!ready) return;
     activateButton->SetEnabled(true);
     gear->SetVisible(true);
     buttonView->SetTex2d(pictures.goEnabled.texture);
 }
 
 void AimQuads::ShowNotReady() {
-    ready = false;
     outline->SetVisible(false);
     gear->SetVisible(false);
     activateButton->SetEnabled(false);

@@ -41,7 +41,6 @@ private:
 
     engine::Ref<UIButtonPressAble> cancelButton222, activateButton;
     engine::Ref<GUIPlaneController> outline, gear, buttonView;
-    bool ready = false;
 };
 
 }  // namespace arkon

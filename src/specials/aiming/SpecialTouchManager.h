@@ -57,20 +57,21 @@ public:
     void Activate(int idx);
     void Back(int /*idx*/) { Cancel(); }
     void StopManager() { Cancel(); }
+    /// Gives the charge back and leaves the screen.
+    void Cancel();
     /// Cancels an aim that the battle's end has overtaken, with no screen to go back to.
     void Abandon();
 
     /// The edges count as inside.
     static bool CheckPosition(glm::vec2 pos, engine::Rect rectTopLeft);
 
-private:
     /// Starts the marks over for the special that is on the present item's object.
     void AddSpecialObject(engine::SceneObject& obj, int countSpecials);
     /// `call` runs when the first mark is placed.
     void SetOnReady(engine::Binding<> call);
     void SetBackAction(engine::Binding<> goBackAction) { cancelAction = std::move(goBackAction); }
-    void Cancel();
 
+private:
     enum Clip { MarkPlaced, MarkTakenBack };
 
     void LoadSprites() override;

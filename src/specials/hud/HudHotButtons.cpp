@@ -29,17 +29,6 @@ bool IsCooledDown(const SpecialHot& hot) {
 
 }  // namespace
 
-void LevelUIController::onUpdate() {
-    if (!isVisible) return;
-    // A button that fires its special must not lag behind it, so it is redrawn from its use until it shows ready.
-    for (int slot = 0; slot < std::ssize(Slots()); ++slot) {
-        const SpecialHot& hot = Slots()[slot];
-        if (!hot.Chosen()) continue;
-        const bool showsReady = specialButtonsNew[slot].icon->sprite == activeSpecialIconsSprite[hot.Index()];
-        if (!showsReady || !IsCooledDown(hot)) DrawHotButton(slot);
-    }
-}
-
 void LevelUIController::HotSpecialClick(int idx) {
     const SpecialHot& hot = Slots().at(idx);
     if (hot.Chosen()) SpecialsMenu3d::instance->UseFromHotButton(hot.Index());
@@ -79,6 +68,12 @@ void LevelUIController::UpdateCoolDowns() {
 void LevelUIController::StartUpdareHotSpecials() {
     cancelCall(&LevelUIController::UpdateHotSpecials);
     callRepeatedly(kRefreshSeconds, kRefreshSeconds, &LevelUIController::UpdateHotSpecials);
+}
+
+void LevelUIController::KeepRefreshing() {
+    // Only a closing panel and a launched aim start the refresh, so a special used otherwise would keep its button
+    // showing ready for the rest of the game.
+    if (!isCallPending(&LevelUIController::UpdateHotSpecials)) StartUpdareHotSpecials();
 }
 
 void LevelUIController::StopUpdateHotSpecials() {

@@ -3,6 +3,7 @@
 #include "core/device/TextureSelector.h"
 #include "engine/Log.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/tween/Tween.h"
 #include "progression/results/StatsLogic.h"
@@ -39,24 +40,31 @@ void LevelUIController::Pause(int idx) {
 }
 
 void LevelUIController::OpenPanel(bool fromApplicationPause) {
+    ShowPanel(true);
     GUIMain::SetPause();
     ActivateButtons();
     if (fromApplicationPause)
         SpecialsMenu3d::instance->CreateResignActive();
     else
         SpecialsMenu3d::instance->Create();
-    ShowPanel(true);
     UpdateSpecialsData();
+    ShowFreezeOverlay(false);
+    ShowIntroTexts(false);
 }
 
 void LevelUIController::ClosePanel() {
     GUIMain::SetUnPause();
     SpecialsMenu3d::instance->DestroyElements();
     ShowPanel(false);
+    KeepBattleTweensOnGameTime();
+    ShowIntroTexts(true);
     StartUpdareHotSpecials();
+    ShowFreezeOverlay(true);
     if (currentSelected == kNoSelection) return;
 
-    specialButtonsNew.at(currentSelected).button->interactable = true;
+    const HotButton& selected = specialButtonsNew.at(currentSelected);
+    selected.background->sprite = spriteBgSelected;
+    selected.button->interactable = true;
     currentSelected = kNoSelection;
     UpdateHotSpecials();
 }
@@ -65,14 +73,15 @@ void LevelUIController::ShowPanel(bool shown) {
     specialsGroup->setActive(shown && TextureSelector::IsPhone());
     specialsGroupPad->setActive(shown && !TextureSelector::IsPhone());
     replayButton->setActive(shown);
-    replayButton->child("Text").get<engine::Label>()->text = replayString;
     levelLabel->object().setActive(shown);
+    if (!shown) return;
+    replayButton->child("Text").get<engine::Label>()->text = replayString;
     ShowLevelNumber();
+}
 
-    ShowIntroTexts(!shown);
-    ShowFreezeOverlay(!shown);
-    // The tiles pop in on real time; once the panel goes, new tweens keep the battle's time again.
-    if (!shown) engine::setTweensUnscaledByDefault(false);
+void LevelUIController::KeepBattleTweensOnGameTime() {
+    // The tiles popped in on real time. Left so, every tween the battle starts later would run on in its pauses.
+    engine::setTweensUnscaledByDefault(false);
 }
 
 void LevelUIController::UpdateSpecialsData() {

@@ -46,6 +46,7 @@ void LevelUIController::DestroyElements() {
     SetVisible(false);
     StopUpdateHotSpecials();
     SpecialsMenu3d::instance->UnLoadResources();
+    ShowIntroTexts(true);
     EndDestroy();
 }
 

@@ -67,7 +67,6 @@ public:
     engine::Ref<engine::SceneObject> smokeEmberObject;  ///< Switched on by the falling tower, and off by the level.
 
     void onCreate() override { instance = this; }
-    void onUpdate() override;
 
     using MenuParentNew::Create;
     void Create() override;
@@ -100,6 +99,8 @@ public:
     /// Redraws the slots and leaves only the ready ones to be tapped.
     void UpdateCoolDowns();
     void StartUpdareHotSpecials();
+    /// After a special's use: starts the refresh unless it runs already.
+    void KeepRefreshing();
     void StopUpdateHotSpecials();
     void ShowHotSpecials();
     void HideHotSpecials();
@@ -113,8 +114,10 @@ public:
     // HudPausePanel.cpp
     /// Opens or closes the pause panel. Any `idx` but 0 opens it as for a pause of the application.
     void Pause(int idx);
-    /// Shows or hides the panel's widgets, and does the opposite to what would cover them.
+    /// Shows or hides the panel's widgets.
     void ShowPanel(bool shown);
+    /// Puts the tweens started from now on back on game time, once the panel has gone.
+    static void KeepBattleTweensOnGameTime();
     void UpdateSpecialsData();
     /// A tap on a tile of the tablet's pad.
     void OnSelectSpecial(int idx);

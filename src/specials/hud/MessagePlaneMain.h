@@ -56,13 +56,13 @@ public:
     static void UpdateProgressMain(IProgressAble& iprogress);
     static void SetVisible(IProgressAble& iprogress, bool vis);
     static void RemoveProgress(IProgressAble& iprogress);
+    static void ClearProgresses();
 
-private:
     static bool IsInit() { return instance && instance->init; }
     int IndexNots() const { return indexNots; }
     void SetIndexNots(int row) { indexNots = row; }
-    static void ClearProgresses();
 
+private:
     /// Null when the source has none.
     static ProgressPlane* BarOf(IProgressAble& iprogress);
     int TakeRow();

@@ -32,12 +32,13 @@ public:
     void StopProgress(std::string_view specialName);
     /// Only stops a bar that runs by itself.
     void StopProgress() { stopRoutines(); }
-
-private:
+    /// Slides the bar in, or out.
     void ShowProgress();
     void HideProgress();
+    /// Greys the icon.
     void RefreshHotIcons();
 
+private:
     engine::Routine RunDown(float seconds);
     engine::ValueBar& Bar() const;
 

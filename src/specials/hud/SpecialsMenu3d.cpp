@@ -78,6 +78,7 @@ void SpecialsMenu3d::SpecialSelect(int idx) {
         CancelHotKey(idx);
     } else if (special.CanBeUsed()) {
         Hud().ShowPanel(false);
+        LevelUIController::KeepBattleTweensOnGameTime();
         GUIMain::SetUnPause();
         DestroyElements();
         Use(special);
@@ -95,6 +96,7 @@ void SpecialsMenu3d::UseFromHotButton(int idx) {
 
 void SpecialsMenu3d::Use(Special& special) {
     special.UseSpecial();
+    Hud().KeepRefreshing();
     Hud().CheckBossMusic();
 }
 

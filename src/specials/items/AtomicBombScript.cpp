@@ -84,7 +84,7 @@ void AtomicBombScript::DoDamage() {
     engine::logInfo("UNITS = {} Level enabled = {}", enemies.size(), Level::instance->enabled() ? "True" : "False");
     for (const auto& enemy : enemies) {
         const auto kill = [enemy] {
-            if (enemy && !enemy->IsDead()) enemy->DieAnimation(false);
+            if (enemy) enemy->DieAnimation(false);
         };
         UIAnimation::DoCall(*this, kill, kDeathDelay.Draw());
     }

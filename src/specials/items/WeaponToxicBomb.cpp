@@ -73,7 +73,6 @@ void WeaponToxicBomb::MakeToxicDamage(IToxicTaker& taker) {
 }
 
 void WeaponToxicBomb::End() {
-    if (object().isDoomed()) return;
     // The pool is left to dry up by itself.
     const auto pool = waterPreFab->get<engine::ParticleSystem>();
     pool->stop();

@@ -69,16 +69,37 @@ TEST_F(HudTest, AHotButtonUsesItsSpecialAndFollowsItsCooldown) {
     tapHotButton(play, 1);
     play.runUntil([&] { return freeze.percentage > 0.805f; }, 300);
     EXPECT_EQ(button.icon->sprite, hud().specialIconsSprite[Freeze]);
-    EXPECT_EQ(button.progress->value(), 80);
+    EXPECT_GE(button.progress->value(), 73);  // As it stood at the last redraw, up to 3 s ago.
+    EXPECT_LE(button.progress->value(), 80);
     tapHotButton(play, 1);
     EXPECT_EQ(freeze.countOfUseSpecial, charges - 1);
 
     play.runUntil([&] { return freeze.activeSpecial; });
-    play.step();
+    play.run(3);
     EXPECT_EQ(button.icon->sprite, hud().activeSpecialIconsSprite[Freeze]);
     EXPECT_EQ(button.progress->value(), 0);
     tapHotButton(play, 1);
     EXPECT_EQ(freeze.countOfUseSpecial, charges - 2);
+}
+
+TEST_F(HudTest, TheButtonOfASpecialUsedFromThePanelFollowsItsCooldownEveryThreeSeconds) {
+    giveSpecials({Freeze});
+    const LevelUIController::HotButton& button = hud().specialButtonsNew[0];
+    openPausePanel(play);
+    chooseInPanel(play, Freeze);
+    ASSERT_FALSE(SpecialsLogic::At(Freeze).activeSpecial);
+
+    std::vector<double> redrawnAt;  // Game times at which the bar moved.
+    int shown = button.progress->value();
+    for (const double end = engine::gameTime() + 10; engine::gameTime() < end;) {
+        play.step();
+        if (button.progress->value() == shown) continue;
+        shown = button.progress->value();
+        redrawnAt.push_back(engine::gameTime());
+    }
+    EXPECT_EQ(button.icon->sprite, hud().specialIconsSprite[Freeze]);
+    ASSERT_EQ(redrawnAt.size(), 3);
+    for (int i = 1; i < 3; ++i) EXPECT_NEAR(redrawnAt[i] - redrawnAt[i - 1], 3, 0.02);
 }
 
 TEST_F(HudTest, ARunningSpecialsBarTakesThePlaceOfTheHotButtons) {

@@ -70,8 +70,17 @@ TEST_P(PausePanelTest, HoldsTheBattlesTweensWhateverMenuCameBefore) {
         openPausePanel(play);
         EXPECT_LT(leaper.position().y, 20);
     };
+    giveSpecials({Freeze, AirStrike});
     expectALeapHeld();
     tap(play, "TopBar/PauseButton");
+    expectALeapHeld();
+    chooseInPanel(play, Freeze);
+    expectALeapHeld();
+    tap(play, "TopBar/PauseButton");
+    play.run(7);  // Until the frost is over and the hot buttons are back.
+    tapHotButton(play, 1);
+    play.run(0.5);
+    cancelAim(play);
     expectALeapHeld();
 
     tap(play, "HudCanvas/ReplayButton");
