@@ -22,7 +22,9 @@ void LightningNew::onCreate() {
     if (forks) forks->setStartColor(engine::lerp(glowColors.Current(), engine::kWhite, 0.25f));
     SetForceNormal();
     Show();
-    callRepeatedly(0, engine::timeScale() / static_cast<float>(fps), &LightningNew::Cycle);
+    Cycle();
+    const float interval = engine::timeScale() / static_cast<float>(fps);
+    callRepeatedly(interval, interval, &LightningNew::Cycle);
 }
 
 void LightningNew::Refresh(glm::vec3 target) {
@@ -54,6 +56,12 @@ void LightningNew::Cycle() {
     if (detail <= 0) return;
     engine::Random& chance = engine::looksRandom();
 
+    const float textureStart = chance.real();
+    for (const auto& line : {selfRenderer, lightningGlowObject}) {
+        line->material()->textureOffset.x = textureStart;
+        line->material()->textureScale.x = dist / smoothness;
+    }
+
     std::vector<glm::vec3>& points = selfRenderer->points;
     points.resize(detail + 1);
     const float spacing = dist / static_cast<float>(detail);
@@ -62,12 +70,6 @@ void LightningNew::Cycle() {
     }
     points.back() = engine::kForward * dist;
     lightningGlowObject->points = points;
-
-    const float textureStart = chance.real();
-    for (const auto& line : {selfRenderer, lightningGlowObject}) {
-        line->material()->textureOffset.x = textureStart;
-        line->material()->textureScale.x = dist / smoothness;
-    }
 }
 
 }  // namespace arkon

@@ -86,6 +86,7 @@ void AiControll::Load() {
         for (const auto& skin : model.getAllInTree<engine::SkinnedRenderer>()) viewRenderers.emplace_back(skin);
     }
     aiScript->layerCheck = CommonResources::instance->vandalLayerCheck;
+    body.fill(nullptr);
     DifficultyChanger();
     life = lifeMax;
     Move();
@@ -213,6 +214,14 @@ bool AiControll::IsSeeByMainCamera(glm::vec3 point) {
 
 float AiControll::DeviceScale() const {
     return TextureSelector::IsPhone() ? scaleIphone : scaleIpad;
+}
+
+std::string_view AiControll::GetCurrentClip(const engine::ClipPlayer& player) {
+    return player.current();
+}
+
+std::string_view AiControll::GetCurrentClip(const engine::Animator& animator) {
+    return animator.state();
 }
 
 void AiControll::SetAniSpeed(float value) {

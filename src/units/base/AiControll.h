@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -171,6 +172,27 @@ public:
     /// Pushes loose body parts away.
     virtual void ForceExplosion();
 
+    virtual void PreLoad();
+    virtual void Load();
+    virtual void OnDestroyCall();
+    /// The frame's step: the handler of the present state.
+    virtual void Search();
+    /// Chooses the target and steers to it.
+    virtual void TargetArkon();
+    /// The target is reached.
+    virtual void OnFind();
+    virtual void AddPoints();
+
+    /// The x that it runs along: its own, unless one was set.
+    float RunToX() const { return setCustomX ? customXRunTo : Position().x; }
+    void SetRunToX(float x);
+
+    /// The clip that plays now, or none.
+    static std::string_view GetCurrentClip(const engine::ClipPlayer& player);
+    /// The animator's present state.
+    static std::string_view GetCurrentClip(const engine::Animator& animator);
+    static float AudioVolume() { return audioVolume; }
+
     /// The part of the tower that is nearest in x.
     static engine::Ref<IDamageTaker> FindArkon(float x);
     static engine::Ref<IChannelDamageTaker> FindChannelArkon(float x);
@@ -180,12 +202,6 @@ public:
     static int TowerPower();
 
 protected:
-    virtual void PreLoad();
-    virtual void Load();
-    virtual void OnDestroyCall();
-
-    /// The frame's step: the handler of the present state.
-    virtual void Search();
     virtual void AfterSearch() {}
     virtual void OnIdle() {}
     virtual void OnSearch() {}
@@ -195,13 +211,8 @@ protected:
     virtual void OnFall() {}
     virtual void OnFreeze() {}
 
-    /// Chooses the target and steers to it.
-    virtual void TargetArkon();
-    /// The target is reached.
-    virtual void OnFind();
     /// Cancels the timed calls of the kind's attack, so that a new search never leaves two attacks running.
     virtual void CancelAttack() {}
-    virtual void AddPoints();
     /// As the death view takes the body.
     virtual void EffectDieAnimation() {}
     virtual void HitLightning(IChannelDamageDealer& /*dealer*/) {}
@@ -243,6 +254,7 @@ protected:
     engine::Ref<engine::CharacterMover> controller;
     engine::Ref<AudioSourceRK> audioSource;  ///< A sound that the kind holds.
     engine::Ref<engine::SceneObject> ice;
+    std::array<engine::Ref<engine::SceneObject>, 3> body;  ///< The parts of its burst.
     float currentSpeed = 0;
     float aniTime = 0;  ///< Seconds that the clip last started takes.
     int runAway = 1;    ///< -1 once it has turned its back on the tower.
@@ -251,10 +263,6 @@ protected:
     bool isExplosionFromLightning = true;  ///< Cleared by the kinds that blow up: their parts fly with a fixed force.
 
 private:
-    /// The x that it runs along: its own, unless one was set.
-    float RunToX() const { return setCustomX ? customXRunTo : Position().x; }
-    void SetRunToX(float x);
-
     void Encase();
     void CompleteThaw();
     void ShatterIce();

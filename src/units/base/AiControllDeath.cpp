@@ -1,6 +1,7 @@
 // The ways in which a unit ends.
 #include "battle/effects/Activator.h"
 #include "battle/level/Level.h"
+#include "core/device/TextureSelector.h"
 #include "engine/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Body.h"
@@ -10,15 +11,17 @@
 #include "units/remains/IDeathView.h"
 #include "units/remains/JointLife.h"
 #include "units/remains/Remains.h"
+#include "units/remains/UnitVandalFlyAway.h"
 
 namespace arkon {
 namespace {
 
-constexpr int kPartCount = 3;
 constexpr int kPartSpread = 15;  ///< Either way along x and z.
 constexpr int kPartHeight = 20;
 constexpr float kPartLift = 1;
 constexpr int kTopPowerLevel = 10;  ///< Beyond it the parts fly no faster.
+
+constexpr float kPhoneParticleShrink = 0.3f;  ///< Off a fly-away body's scale on a phone.
 
 constexpr float kPushRadius = 5;
 constexpr float kPushImpulse = 10;
@@ -75,6 +78,10 @@ void AiControll::DieAnimation(bool canUseIt) {
 void AiControll::ShowDeathView() {
     remains::Release(deathView->DeathView());
     deathView->ShowDeath();
+    if (const auto flyAway = deathView.as<UnitVandalFlyAway>()) {
+        flyAway->particleScale = TextureSelector::IsPhone() ? scaleIphone - kPhoneParticleShrink : scaleIpad;
+        flyAway->Scale();
+    }
     EffectDieAnimation();
 }
 
@@ -97,9 +104,10 @@ void AiControll::ScatterParts() {
     }
 
     const auto aside = [] { return engine::looksRandom().whole(-kPartSpread, kPartSpread); };
-    for (int i = 0; i < kPartCount; ++i) {
+    for (auto& slot : body) {
         const auto part = Activator::CreateObject(particlesName, Position() + glm::vec3{aside(), kPartHeight, aside()});
         if (!part) return;
+        slot = part;
         part->setLocalScale(DeviceScale());
         part->setLayer(object().layer());
         if (const auto body = part->get<engine::Body>()) {

@@ -53,7 +53,8 @@ void MyRunOver::Stop() {
 void MyRunOver::Resume() {
     targetEnd = false;
     cancelCall(&MyRunOver::CheckForward);
-    callRepeatedly(0, kCheckPeriod, &MyRunOver::CheckForward);
+    CheckForward();
+    callRepeatedly(kCheckPeriod, kCheckPeriod, &MyRunOver::CheckForward);
 }
 
 void MyRunOver::CheckForward() {

@@ -30,7 +30,7 @@ public:
 
     engine::Ref<engine::CharacterMover> Engine() const { return capsule; }
 
-private:
+    /// Turns toward `point` from now on.
     void MoveToPoint(glm::vec3 point);
 
     /// The outermost corners to the right and to the left.
@@ -39,12 +39,17 @@ private:
         glm::vec3 pp2;
     };
 
+    /// The check that runs every second while it moves.
     void CheckForward();
+    /// Whether something stands between it and the target.
     bool ChecKTarget() const;
+    /// Looks for a corner of the obstacles met that it can reach.
     void Go();
     Detours FindTwoPoints() const;
     /// Whether something blocks the line through `point`. If so, its corners become candidates too.
     bool CheckPoint(glm::vec3 point);
+
+private:
     bool Probe(glm::vec3 to);
 
     engine::Ref<engine::CharacterMover> capsule;

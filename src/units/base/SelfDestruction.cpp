@@ -13,7 +13,7 @@ constexpr float kMarginShare = 0.5f;  ///< Of the field's half-depth, beyond its
 }  // namespace
 
 void SelfDestruction::onStart() {
-    if (!isCallPending(&SelfDestruction::Check)) DoCheckDelay(kFirstCheck);
+    DoCheckDelay(kFirstCheck);
 }
 
 void SelfDestruction::DoCheckDelay(float delay) {

@@ -51,6 +51,11 @@ public:
     virtual void CallHelp() {}
     /// The model's renderer; false when it has none.
     engine::Ref<engine::Renderer> Skin();
+    void SetIdle() { state = States::Idle; }
+    /// Heads for the tower again, as at the start.
+    void GetForwardTarget() { AiControll::TargetArkon(); }
+    /// Leaves the model its first material alone.
+    void StopLightningEffect();
 
     void TakeDamage(IDamageDealer& dealer) override;
     void TakeChannelDamage(IChannelDamageDealer& dealer) override;
@@ -82,7 +87,6 @@ protected:
     virtual void AttackAni();
     /// Which of `audioClips` a blow makes.
     virtual int AttackSound() const { return 0; }
-    void GetForwardTarget() { AiControll::TargetArkon(); }
     /// Runs, or crawls if it is badly hurt, to the field's edge behind it.
     void TurnAndFlee();
     /// On its side of the wall, `share` times as far out as the field's edge.
@@ -154,8 +158,6 @@ protected:
     bool isFallFromEarthQuake = false;
 
 private:
-    void StopLightningEffect();
-
     static constexpr float kBadlyHurtShare = 0.3f;  ///< Of its life; with less it can only crawl.
     static constexpr float kFarBehind = 1000;
 
@@ -165,7 +167,6 @@ private:
     void EffectAttack();
 
     void PlayFall();
-    void SetIdle() { state = States::Idle; }
     glm::vec3 SlideTarget() const;
     void LookWell();
     /// Takes a step of the burn after `delay`, unless it is dead or frozen by then.
@@ -178,7 +179,7 @@ private:
     void LeaveLegs() const;
     void LeaveTorso(TorsoCause cause) const;
     void LeaveHalves() const;
-    void Dissolve();
+    void Dissolve() const;
 
     engine::Ref<engine::Renderer> skndMeshRnd;
     bool channelDamageStop = false;  ///< The next fall ends a lightning contact, and lands with a thud.

@@ -86,7 +86,7 @@ float Infantry::CharTime(float /*burnTime*/) const {
 }
 
 void Infantry::Char(float seconds, float delay) {
-    if (!Skin() || !fireMaterial) return;
+    if (!Skin()) return;
     Wear(fireMaterial);
     remains::BurnAway(*Skin(), seconds, delay);
 }

@@ -120,9 +120,11 @@ void Infantry::TakeToxicDamage(IToxicDealer& dealer) {
     const glm::vec3 away = glm::abs(Position() - dealer.Position());
     if (away.x < kPoolShallows * dealer.Radius() && away.z < kPoolDepths * dealer.Radius()) {
         Dissolve();
+        Death();
     } else if (CheckDeath()) {
         Dissolve();
         engine::logInfo("Out");
+        Death();
     }
 }
 
@@ -151,11 +153,10 @@ void Infantry::Melt() {
     UIAnimation::NewUpdate(*this, {}, [this] { Death(); }, sink, kMeltTime);
 }
 
-void Infantry::Dissolve() {
+void Infantry::Dissolve() const {
     const auto melting = Leave(*CommonResources::instance->disolve).get<DisolveJointLife>();
     melting->damage = damage;
     melting->speed = kCreepShare * speed;
-    Death();
 }
 
 // Remains

@@ -197,7 +197,6 @@ std::string Infantry::StandUpClip(int number) const {
 
 void Infantry::CrawlAway() {
     ShowStun(false);
-    CancelAttack();
     Move();
     if (runAway > 0 && engine::rulesRandom().chance(0.5f)) {
         state = States::Searching;

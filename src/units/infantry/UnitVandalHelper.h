@@ -15,6 +15,10 @@ public:
     /// Enters the field on the soldier's side of the wall, and goes for him.
     void AnswerCall(UnitVandal& soldier);
     void FindVandal(UnitVandal& soldier);
+    /// Turns back and leaves the field, empty-handed.
+    void RunAway();
+    /// Drags the body backwards.
+    void SwitchRagdollAndGoAway();
 
     void Move() override;
     void StandUp() override;
@@ -29,9 +33,7 @@ protected:
 
 private:
     bool CanSave() const { return vandalToSave && vandalToSave->IsLive(); }
-    void RunAway();
     void PickUp();
-    void SwitchRagdollAndGoAway();
     /// Drops the body, or leaves the soldier to get up by himself.
     void GiveUp();
 

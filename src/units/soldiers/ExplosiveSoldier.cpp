@@ -24,8 +24,9 @@ void ExplosiveSoldier::Explosion() {
     if (IsDead()) return;
     hideBlood = true;
     isExplosionFromLightning = false;
-    ViewSplashExplosion();
+    if (!BlastsAfterBurst()) ViewSplashExplosion();
     SoldierKind::Explosion();
+    if (BlastsAfterBurst()) ViewSplashExplosion();
 }
 
 void ExplosiveSoldier::SetOff(SplashDamage& splash, const BlastPlan& plan, int sound) {

@@ -25,6 +25,8 @@ protected:
 
     /// The blast that goes with the burst.
     virtual void ViewSplashExplosion() = 0;
+    /// Whether the blast goes off once he has burst and died, rather than just before.
+    virtual bool BlastsAfterBurst() const { return false; }
     /// Fires `splash`, a fresh copy, with one of his sounds and a shake of the camera.
     void SetOff(SplashDamage& splash, const BlastPlan& plan, int sound);
     /// The blast of the kinds that carry a bomb or warheads, which is as large as they are.

@@ -23,6 +23,7 @@ public:
 protected:
     void OnFind() override { DoDamage(); }
     void ViewSplashExplosion() override;
+    bool BlastsAfterBurst() const override { return true; }
 
 private:
     enum Sound { FirstBlast, LastBlast };

@@ -22,6 +22,16 @@ public:
     void StandUp() override;
     void ForceExplosion() override {}
 
+    /// The jet for `time` seconds.
+    void SetShotOn(float time);
+    /// Back to the pilot flame; the flames in the air vanish.
+    void SetShotOff();
+    /// Back to the pilot flame; the flames in the air burn out.
+    void SetShotOffWithoutClear();
+    /// No flame at all. Left for the clips' events: the game itself never puts the pilot flame out.
+    void SetFlameOff();
+    void ViewSplashExplosion() override;
+
 protected:
     void Load() override;
     void OnAttacking() override { DoDamage(); }
@@ -30,18 +40,10 @@ protected:
     void CeaseFire() override { SetShotOff(); }
     void Ignite() override;
     float CharTime(float burnTime) const override { return burnTime; }
-    void ViewSplashExplosion() override;
 
 private:
     enum Sound { FlameStart, FlameLoop, FlameEnd, FirstBlast, LastBlast };
 
-    void SetShotOn(float time);
-    /// Back to the pilot flame; the flames in the air vanish.
-    void SetShotOff();
-    /// Back to the pilot flame; the flames in the air burn out.
-    void SetShotOffWithoutClear();
-    /// No flame at all. Left for the clips' events: the game itself never puts the pilot flame out.
-    void SetFlameOff();
     void StartRoar();
     void EndRoar();
 };

@@ -18,6 +18,11 @@ public:
 
     /// Takes the next grenade, if there is one, and goes on.
     void Reload();
+    void RunAway() { TurnAndFlee(); }
+    /// Holds still, watching the throw.
+    void IdleAni();
+    /// Lets the grenade fly.
+    void Shoot();
 
 protected:
     void Load() override;
@@ -31,10 +36,6 @@ protected:
 
 private:
     enum Sound { Blast };
-
-    void RunAway() { TurnAndFlee(); }
-    void Shoot();
-    void IdleAni();
 
     bool firstThrow = false;  ///< He has come within the long range of his first throw.
 };

@@ -227,7 +227,6 @@ void UnitJedi::Ignite() {
     if (IsFrozen() || IsDead()) return;
     EndLeap();
     bodyPS->stop();
-    StopTrail();
     swordObject->setActive(false);
     if (!animations->object().findChild(kBurn.bone)) engine::logError("HERE2");
     Burn(kBurn);

@@ -20,13 +20,19 @@ public:
     float startTrail = 0.33f;                    ///< Shares of a swing.
     float endTrail = 0.65f;
 
-    /// He knows that he has arrived by touch alone, so it must also count when he thaws or gets up against the wall.
-    void onTriggerStay(engine::Collider& other) override { Touch(other); }
+    /// He knows that he has arrived by touch alone.
     void onTriggerEnter(engine::Collider& other) override { Touch(other); }
 
     void Stop() override;
     void StandUp() override;
     void DoDamage() override;
+
+    /// The leap at the wall, once in his life.
+    void MakeJump();
+    void StartTrail();
+    void StopTrail();
+    /// Sparks where the sword hits.
+    void CreateEffect() const;
 
     void TakeDamage(IDamageDealer& dealer) override;
     void TakeChannelDamage(IChannelDamageDealer& dealer) override;
@@ -47,7 +53,6 @@ protected:
 private:
     enum Sound { FirstStrike, LastStrike, Leap };
 
-    void MakeJump();
     void Soar();
     void StrikeFromAbove();
     /// Puts him back on the ground, wherever he is.
@@ -56,9 +61,6 @@ private:
 
     void StandReady();
     void PlayStrikeSound() const;
-    void StartTrail();
-    void StopTrail();
-    void CreateEffect() const;
     /// What a blow and a bolt both do first. False when that is the end of him.
     bool SurviveHit();
 

@@ -14,11 +14,11 @@ public:
     float radiusAura = 300;
     float buffPercent = 1.25f;
 
+    /// One pulse: the first five willing units near him are buffed.
+    void AuraEffect();
+
 protected:
     void Load() override;
-
-private:
-    void AuraEffect();
 };
 
 }  // namespace arkon

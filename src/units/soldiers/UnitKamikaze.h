@@ -18,6 +18,7 @@ protected:
     void FallAnimationStart() override;
     void Ignite() override;
     void ViewSplashExplosion() override { SetOffBomb(Blast); }
+    bool BlastsAfterBurst() const override { return true; }
 
 private:
     enum Sound { Cry, Blast };

@@ -98,7 +98,6 @@ void UnitMissiler::Shoot() {
 
 void UnitMissiler::Reload() {
     if (shot <= 0) return BeginReSearch();
-    CancelAttack();
     aniTime = FadeTo("reload", aniSpeed);
     callAfter(kInHandAt * aniTime, &UnitMissiler::TakeInHand);
     callAfter(kInLauncherAt * aniTime, &UnitMissiler::SetInWeapon);

@@ -19,6 +19,16 @@ public:
 
     /// Loads the next missile, if there is one, and goes on.
     void Reload();
+    /// Turns his back on the tower and leaves the field.
+    void RunAway();
+    /// Lets the held aim go, and fires at the end of the clip.
+    void ResumeAni();
+    void Shoot();
+    /// The next missile in his hand, and then in the launcher.
+    void TakeInHand();
+    void SetInWeapon();
+    /// Lets a held aim go after `secs`, and fires halfway through the clip.
+    void StopAttackAniFor(float secs);
 
 protected:
     void Load() override;
@@ -31,18 +41,10 @@ protected:
     void ViewSplashExplosion() override { SetOffBomb(Impact); }
 
 private:
-    /// Lets a held aim go after `secs`, and fires halfway through the clip.
-    void StopAttackAniFor(float secs);
-
     enum Sound { Launch, Impact };
 
-    void RunAway();
-    void ResumeAni();
     /// Lets the clip run on, and fires after `share` of it.
     void ReleaseAim(float share);
-    void Shoot();
-    void TakeInHand();
-    void SetInWeapon();
 
     float distanceAttackOffset = 0;
 };

@@ -83,14 +83,16 @@ void UnitSubgunner::AttackAni() {
     aniTime = CutTo(DrawAttackClip(), aniSpeed);
     const AudioClip sound = Clip(Burst);
     const float secondsAttack = kClipsPerBurst * aniTime + (sound ? kSoundsPerBurst * sound->length() : 0);
+    callAfter(secondsAttack, &UnitSubgunner::TurnOffFire);
     projectileGenerator->projectilesCount = engine::toInt(kBulletsPerSecond * secondsAttack) - 1;
     callAfter(kFireAt * aniTime, &UnitSubgunner::StartFire);
-    callAfter(secondsAttack, &UnitSubgunner::BeginReSearch);  // Which turns the fire off.
+    callAfter(secondsAttack, &UnitSubgunner::BeginReSearch);
 }
 
 void UnitSubgunner::CancelAttack() {
     cancelCall(&UnitSubgunner::OnFind);
     cancelCall(&UnitSubgunner::StartFire);
+    cancelCall(&UnitSubgunner::TurnOffFire);
     cancelCall(&UnitSubgunner::BeginReSearch);
     TurnOffFire();
 }

@@ -16,6 +16,12 @@ public:
     void Stop() override;
     void BeginReSearch() override;
 
+    /// Opens up: the sound, the stream of bullets and the damage.
+    void StartFire();
+    void TurnOffFire();
+    /// Once only: turns his back on the tower and leaves the field.
+    void RunAway();
+
 protected:
     void Load() override;
     void OnSearch() override;
@@ -29,10 +35,6 @@ protected:
 
 private:
     enum Sound { Burst };
-
-    void StartFire();
-    void TurnOffFire();
-    void RunAway();
 
     float distanceAttackOffset = 0;
     bool startFire = false;  ///< The gun is firing.

@@ -44,7 +44,18 @@ TEST_F(SwordFighter, FightsOnAfterAThawAtTheWallEvenIfFrozenInMidSwing) {
     hurt::freeze(unit, 1);
     play.run(1);
     EXPECT_TRUE(unit->IsFrozen());
-    awaitHit();
+
+    // Only a new touch tells him that he is at the wall, so once thawed he walks on into it and back.
+    float closest = rangeOf(unit);
+    const float before = towerDamage();
+    play.runUntil(
+        [&] {
+            closest = std::min(closest, rangeOf(unit));
+            return towerDamage() > before;
+        },
+        12);
+    EXPECT_GT(towerDamage(), before);
+    EXPECT_LT(closest, 10);
     EXPECT_GT(rangeOf(unit), 15);
 }
 
