@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    static constexpr rlim_t kBytesLeft = 100;
+    static constexpr rlim_t kBytesLeft = 16;  // Less than the smallest store.
 
     sighandler_t usualHandler;
     rlimit usualLimit{};

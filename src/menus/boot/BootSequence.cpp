@@ -1,10 +1,15 @@
 #include "menus/boot/BootSequence.h"
 
+#include <array>
+#include <string_view>
+
 #include "battle/effects/CommonResources.h"
 #include "battle/level/AllEnemies.h"
 #include "battle/level/Level.h"
 #include "battle/world/CameraRotate.h"
 #include "battle/world/MaterialSwitcher.h"
+#include "core/audio/MusicRK.h"
+#include "core/audio/SoundRK.h"
 #include "core/device/TextureSelector.h"
 #include "core/save/Encryptor.h"
 #include "core/save/Prefs.h"
@@ -27,13 +32,20 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
+constexpr std::string_view kDailyBonusKey = "DailyBonusLocked";
+constexpr std::string_view kAdsMoneyKey = "AdsMoneySlot";
+constexpr std::string_view kAdsMoneyLockKey = "AdsMoneySlotLocked";
+
 void WriteMissingRewardKeys() {
-    if (!Prefs::CheckKey("DailyBonusLocked")) Prefs::SetInt("DailyBonusLocked", 0);
-    if (!Prefs::CheckKey("AdsMoneySlot")) {
-        Prefs::SetInt("AdsMoneySlot", 0);
-        Prefs::SetInt("AdsMoneySlotLocked", 0);
+    if (!Prefs::CheckKey(kDailyBonusKey)) {
+        Prefs::SetInt(kDailyBonusKey, 0);
+        Prefs::Save();
     }
-    Prefs::Save();
+    if (!Prefs::CheckKey(kAdsMoneyKey)) {
+        Prefs::SetInt(kAdsMoneyKey, 0);
+        Prefs::SetInt(kAdsMoneyLockKey, 0);
+        Prefs::Save();
+    }
 }
 
 /// The language, the device class and the balance, which everything after them reads.
@@ -61,11 +73,33 @@ void PrepareBattle() {
 }
 
 void CreateFirstProfile() {
-    ProfileLogic::NewProfile("Player");  // Its defaults switch every option on.
+    const int number = Prefs::Count();
+    // A profile deleted earlier may have left keys under this number; those written since this start stay.
+    constexpr std::array kThisStart{kDailyBonusKey, kAdsMoneyKey, kAdsMoneyLockKey};
+    ProfileLogic::EraseProfile(number, kThisStart);
+    Prefs::SetNum(number);
+    Prefs::SetCount(number + 1);
+
+    Prefs::SetString("playerName", "Player");
+    Prefs::SetInt("playerLevel", 1);
+    Prefs::SetInt("playerScore", 0);
+    Prefs::SetInt(kAdsMoneyKey, 0);
+    Prefs::SetInt(kAdsMoneyLockKey, 0);
+    Prefs::SetInt("difficulty", static_cast<int>(Level::instance->difficulty));
+    for (const char* option :
+         {"optionsSFX", "optionsMusic", "optionsBlood", "optionsVibro", "optionsTutorial", "optionsCameraRotate"}) {
+        Prefs::SetInt(option, 1);
+    }
+
     UranusEnergy::instance->CreateUranus();
-    Level::instance->ProfileLoad();
+    Level::instance->levelAccess = Prefs::GetInt("playerLevel");
     OptionsMenuRK::ProfileLoad();
     Prefs::Save();
+    ProfileLogic::WriteNewProfileDefaults();
+    // The repair and refuel questions show this balance, which would read 0 until the first victory.
+    Level::instance->levelZennars = Prefs::GetFloat("playerZennars");
+    MusicRK::SetEnable(true);
+    SoundRK::SetEnable(true);
 }
 
 void OpenHub(int level) {

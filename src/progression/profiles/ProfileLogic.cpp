@@ -1,5 +1,7 @@
 #include "progression/profiles/ProfileLogic.h"
 
+#include <algorithm>
+
 #include "battle/level/Level.h"
 #include "core/save/Prefs.h"
 #include "core/save/Profile.h"
@@ -48,11 +50,17 @@ std::vector<std::string> keysOfProfile(int profile) {
     return keys;
 }
 
-void eraseProfile(int profile) {
-    for (const std::string& key : keysOfProfile(profile)) store().remove(Prefs::KeyOf(key, profile));
+}  // namespace
+
+void ProfileLogic::EraseProfile(int profile, std::span<const std::string_view> kept) {
+    for (const std::string& key : keysOfProfile(profile)) {
+        if (std::ranges::find(kept, key) == kept.end()) store().remove(Prefs::KeyOf(key, profile));
+    }
 }
 
-}  // namespace
+void ProfileLogic::WriteNewProfileDefaults() {
+    writeDefaultsFrom(kFirstOfNewProfile, false);
+}
 
 void ProfileLogic::SelectProfile() {
     UpgradeLogic::instance->ResearchesLoadAll();
@@ -65,17 +73,25 @@ void ProfileLogic::SelectProfile() {
 }
 
 void ProfileLogic::NewProfile(const std::string& prName) {
+    AddProfile(prName, true);
+}
+
+void ProfileLogic::CreateProfile(const std::string& name) {
+    AddProfile(name, false);
+}
+
+void ProfileLogic::AddProfile(const std::string& name, bool logged) {
     const int number = Prefs::Count();
-    eraseProfile(number);  // Whatever was written there while no profile had the number.
+    EraseProfile(number);  // Whatever was written there while no profile had the number.
     Prefs::SetNum(number);
     Prefs::SetCount(number + 1);
 
-    Prefs::SetString("playerName", prName);
+    Prefs::SetString("playerName", name);
     Prefs::SetInt("playerLevel", 1);
     Prefs::SetInt("playerScore", 0);
     Prefs::SetInt("AdsMoneySlot", 0);
     Prefs::SetInt("AdsMoneySlotLocked", 0);
-    writeDefaultsFrom(kFirstOfNewProfile, true);
+    writeDefaultsFrom(kFirstOfNewProfile, logged);
     // The defaults hold a difficulty for a new game; a new profile starts at the one being played.
     Prefs::SetInt("difficulty", static_cast<int>(Level::instance->difficulty));
 }
@@ -87,15 +103,14 @@ void ProfileLogic::RenameProfile(const std::string& newName) {
 
 void ProfileLogic::DeleteProfile() {
     const int last = Prefs::Count() - 1;
-    if (last < 0) return;
     for (int profile = Prefs::Num(); profile < last; ++profile) {
-        eraseProfile(profile);
+        EraseProfile(profile);
         for (const std::string& key : keysOfProfile(profile + 1)) {
             store().setString(Prefs::KeyOf(key, profile), store().getString(Prefs::KeyOf(key, profile + 1)));
         }
         Prefs::Save();
     }
-    eraseProfile(last);
+    EraseProfile(last);
     Prefs::SetCount(last);
 }
 

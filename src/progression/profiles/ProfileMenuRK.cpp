@@ -227,10 +227,10 @@ void ProfileMenuRK::AcceptName(int idx) {
         Prefs::Save();
         return;
     }
-    ProfileLogic::NewProfile(name);
+    ProfileLogic::CreateProfile(name);
     ShowSlots();
-    engine::logInfo("Count = {}", profile.size());
     MakeCurrent(Prefs::Num());
+    engine::logInfo("Count = {}", profile.size());
 }
 
 void ProfileMenuRK::ShowDuplicateNotice() {
@@ -250,7 +250,7 @@ void ProfileMenuRK::Delete(int /*idx*/) {
     window.Create({*this, &ProfileMenuRK::ConfirmDelete}, {*this, &ProfileMenuRK::EndDialog}, text("deleteProfile"));
     BeginDialog();
     window.ShowMessage();
-    window.RestoreDefaultTexts();
+    window.SetYesEnabled(true);
 }
 
 void ProfileMenuRK::ConfirmDelete(int idx) {

@@ -11,7 +11,7 @@ namespace arkon {
 void FPSScript::onUpdate() {
     if (engine::frameTime() <= 0) return;  // A pause would divide by zero.
     timeleft -= engine::frameTime();
-    accum += 1 / engine::realFrameTime();
+    accum += engine::timeScale() / engine::frameTime();
     ++frames;
     if (timeleft > 0) return;
 

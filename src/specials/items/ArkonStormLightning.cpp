@@ -13,7 +13,8 @@ void ArkonStormLightning::SetAi(const engine::Ref<AiControll>& ai) {
 
     object().setPosition(ArkonScript::instance->lightningSource->position());
     ShootToTarget(ai->Position());
-    ai->cancelCalls();
+    // A blast's victim bursts by a pending call a moment after it: cancelled, he would stand seized for good.
+    if (ai->IsLive()) ai->cancelCalls();
     ai->Stop();
     ai->SetAniSpeed(0);
     if (const auto collider = ai->object().get<engine::Collider>()) collider->setEnabled(false);

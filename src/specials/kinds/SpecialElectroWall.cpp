@@ -78,12 +78,12 @@ ElectrowallLightning& SpecialElectroWall::StrikeAt(glm::vec3 point) const {
     const glm::vec3 onWall{point.x, position.y, ArkonScript::GetZWallForAxeX(point.x)};
     auto& bolt = engine::instantiate(*lightningPreFab, {.position = onWall, .parent = activeElectroWalls});
     bolt.ShootToTarget(point);
-    engine::instantiate(*lightningHitVfx, {.position = point});
     return bolt;
 }
 
 void SpecialElectroWall::Catch(AiControll& enemy) const {
     ElectrowallLightning& bolt = StrikeAt(enemy.Position());
+    engine::instantiate(*lightningHitVfx, {.position = enemy.Position()});
     bolt.SetAi(enemy);
     bolt.CreateSparks();
 }

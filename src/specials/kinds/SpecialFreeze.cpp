@@ -36,21 +36,20 @@ void SpecialFreeze::setSettings(const std::string& name) {
 void SpecialFreeze::UseSpecial() {
     Special::UseSpecial();
     isActive = true;
+    CommonResources::instance->snowPS->play();
     Level::instance->isFreezeSpecialWork = true;
-    Level::instance->StartFreezeCourotine(freezeTime, freezeUpdateTimer, specialName);
-    FreezeField();
-
     LevelUIController& hud = *LevelUIController::instance;
     hud.ShowFrozenFrame(true);
+    cancelCalls();
+    callAfter(freezeTime, &SpecialFreeze::EndWeather);
+
+    Level::instance->StartFreezeCourotine(freezeTime, freezeUpdateTimer, specialName);
     hud.HideHotSpecials();
     hud.ProgressBar().StartProgressWithRoutine(freezeTime, icon, specialName);
-    CommonResources::instance->snowPS->play();
+    FreezeField();
     CoverScreen();
-    SoundRK::PlayOnce(audioClips.front());
-
-    cancelCalls();
     callAfter(freezeTime - kFadeSeconds, &SpecialFreeze::MeltScreen);
-    callAfter(freezeTime, &SpecialFreeze::EndWeather);
+    SoundRK::PlayOnce(audioClips.front());
 }
 
 void SpecialFreeze::FreezeField() const {

@@ -63,9 +63,9 @@ void SpecialLaser::OnTurnOff() {
 
     ArkonScript& tower = *ArkonScript::instance;
     tower.lightningPreFab = lastWeapon;
-    tower.specialWeaponActive = false;
-    TouchManager::instance->ClearTrackers();
     DressTower(WeaponChanger::IdleGlow, kUsualTint);
+    TouchManager::instance->ClearTrackers();
+    tower.specialWeaponActive = false;
 
     for (const auto& sound : {audioSource, sourceBgLoop}) {
         if (sound) sound->SetToOff(kSoundFade);

@@ -21,11 +21,11 @@ constexpr float kRetargetDelay = 1.5f;  ///< Seconds.
 void SpecialShield::TurnOn() {
     SpecialContinious::TurnOn();
     shieldOn = true;
-    DimField();
-    Level::instance->isShieldSpecialWork = true;
     shGO = engine::instantiate(*specialContiniousItem->get<Shield>(), {.position = kItemPlace});
+    DimField();
     shGO->Show(timeToExist);
     SoundRK::PlayOnce(audioClips[Up]);
+    Level::instance->isShieldSpecialWork = true;
     audioSource = SoundRK::CreateSound(audioClips[Hum], true);
 }
 

@@ -5,7 +5,6 @@
 #include "battle/level/Level.h"
 #include "battle/tower/ArkonScript.h"
 #include "battle/weapons/WeaponChanger.h"
-#include "core/app/GUIMain.h"
 #include "core/audio/SoundRK.h"
 #include "core/settings/XMLTest.h"
 #include "engine/scene/Template.h"
@@ -44,10 +43,10 @@ void SpecialStorm::TurnOn() {
     DimField();
     SpecialContinious::TurnOn();
     Level::instance->isStormSpecialWork = true;
-    Level::instance->SetPause(kSpawnHold);
     audioSource = SoundRK::CreateSound(audioClips[Thunder], true);
     GetTargets();
     TakeOverGlow(WeaponChanger::FiringGlow, true);
+    Level::instance->SetPause(kSpawnHold);
 }
 
 void SpecialStorm::GetTargets() {
@@ -57,7 +56,6 @@ void SpecialStorm::GetTargets() {
 }
 
 void SpecialStorm::Timer() {
-    if (GUIMain::IsPause()) return;
     lastTimeToExist -= kClockStep / engine::timeScale();
     ShowTimeLeft();
 
@@ -71,7 +69,7 @@ void SpecialStorm::Timer() {
 
 void SpecialStorm::ShootToTarget() {
     const auto& enemy = gos[curTarget];
-    if (!enemy || !enemy->IsLive() || enemy->IsDead()) return;
+    if (!enemy) return;
 
     auto& bolt = engine::instantiate(*specialContiniousItem->get<ArkonStormLightning>());
     bolt.SetAi(enemy);

@@ -5,8 +5,12 @@
 #include "core/audio/MusicRK.h"
 #include "core/audio/SoundRK.h"
 #include "core/save/Prefs.h"
+#include "engine/canvas/Button.h"
+#include "menus/hub/RepairPanel.h"
+#include "menus/hub/RewardSlots.h"
 #include "menus/hub/TransitionMenuRK2.h"
 #include "menus/loading/LoadingScreenRK.h"
+#include "progression/profiles/ProfileLogic.h"
 #include "support/Battle.h"
 #include "support/CanvasProbe.h"
 #include "support/Hub.h"
@@ -39,11 +43,32 @@ TEST(BootSequence, TheFirstStartMakesOneProfileAndOpensTheHubInEnglish) {
     EXPECT_TRUE(MusicRK::Enable());
     EXPECT_FALSE(MusicRK::PlayMusic("mainTheme")) << "it should be playing already";
     EXPECT_FALSE(Prefs::CheckKey("DailyBonusLocked")) << "the key check wipes a new store";
+    ArkonScript::instance->life -= 1;
+    const std::string repair = TransitionMenuRK2::instance->repairPanel->arkonLife.ZennarsText();
+    EXPECT_EQ(repair.find('$'), std::string::npos) << repair << ": the first Zennars pay for it";
 
     restartWith(play, {{"playerName", "Ann"}});
     EXPECT_EQ(Prefs::Count(), 1);
     EXPECT_EQ(textOf("HubCanvas/ProfileName"), "Ann");
     EXPECT_EQ(Prefs::GetInt("DailyBonusLocked", -1), 0);
+}
+
+TEST(BootSequence, AfterTheOnlyProfileWasDeletedTheNewOneStartsCleanAndKeepsTheGiftsFlag) {
+    Harness play(game());
+    awaitHub(play);
+    ProfileLogic::DeleteProfile();
+    Prefs::SetString("researchEndTime", "left over");  // Written while no profile had the number.
+    Prefs::Save();
+    play.boot();
+    awaitHub(play);
+
+    EXPECT_EQ(Prefs::Count(), 1);
+    EXPECT_EQ(Prefs::GetInt("DailyBonusLocked", -1), 0);
+    EXPECT_FALSE(Prefs::CheckKey("researchEndTime"));
+    EXPECT_EQ(textOf("HubCanvas/ProfileName"), "Player");
+    const RewardSlots::Slot& gift = RewardSlots::instance->daily;
+    play.run(0.5);
+    EXPECT_NE(gift.button->object().localScale(), glm::vec3(1)) << "the offered gift pulses";
 }
 
 TEST(BootSequence, KeepsTheStoredDifficulty) {

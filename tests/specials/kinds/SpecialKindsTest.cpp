@@ -11,6 +11,7 @@
 #include "battle/world/WallScript.h"
 #include "core/app/GUIMain.h"
 #include "core/settings/XMLTest.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "gui/quads/GUIPlaneController.h"
@@ -323,6 +324,50 @@ TEST_F(SpecialKinds, TheStormSeizesItsCountInTurnAndKillsThemTogether) {
     EXPECT_FALSE(special(Storm).exist);
     for (const int seized : {0, 2, 3}) EXPECT_TRUE(isGone(units[seized])) << seized;
     EXPECT_EQ(lifeLost(units[4]), 0);
+}
+
+TEST_F(SpecialKinds, TheStormBoltsTheHeldBurningAndMeltingWhoThenEndAsTheyWould) {
+    begin({Storm});
+    special<SpecialStorm>(Storm).countOfHittedUnits = 4;
+    const std::vector units{putDummy(kSoldier, {-150, 380}), putDummy(kSoldier, {-50, 380}),
+                            putDummy(kSoldier, {50, 380}), putDummy(kSoldier, {150, 380})};
+    use(0);
+    ASSERT_TRUE(hurt::grab(units[0]));
+    hurt::ignite(units[1]);
+    hurt::toxic(units[2], 0, 1);
+    play.run(1.05);
+    EXPECT_EQ(all<ArkonStormLightning>().size(), 4);
+
+    play.run(0.1);
+    EXPECT_FALSE(special(Storm).exist);
+    EXPECT_TRUE(isGone(units[3]));
+    EXPECT_EQ(all<ArkonStormLightning>().size(), 3) << "the dying keep theirs";
+    hurt::drop(units[0]);
+    play.step(2);
+    EXPECT_FALSE(units[0]);
+    play.run(1.2);
+    EXPECT_FALSE(units[2]) << "melted";
+    play.runUntil([&] { return !units[1]; }, 3);
+    play.step(2);
+    EXPECT_TRUE(all<ArkonStormLightning>().empty());
+}
+
+TEST_F(SpecialKinds, ASoldierABlastHasKilledBurstsThoughTheStormSeizesHimFirst) {
+    begin({Storm});
+    const std::vector units{putDummy(kSoldier, {-100, 380}), putDummy(kSoldier, {100, 380})};
+    use(0);
+    play.runUntil([] { return !all<ArkonStormLightning>().empty(); }, 2);
+    const auto seized = [](const Unit& unit) { return !unit->object().get<engine::Collider>()->enabled(); };
+    const Unit blasted = seized(units[0]) ? units[1] : units[0];
+    play.run(0.07);
+    blasted->SetLife(1);
+    hurt::blast(blasted, 0.9F, kPlentyOfLife);
+    ASSERT_FALSE(blasted->IsLive());
+    play.step(3);
+    ASSERT_TRUE(seized(blasted)) << "before his burst";
+    play.run(0.3);
+    EXPECT_FALSE(blasted);
+    for (const Unit& unit : units) EXPECT_TRUE(isGone(unit));
 }
 
 TEST_F(SpecialKinds, TheLaserEndsAStormAndItsOwnEndTakesTheBeamFromAHeldFinger) {
