@@ -137,6 +137,7 @@ UpgradeMenuRK& addUpgradeScreen(SceneObject& root) {
     engine::templates().declare(UpgradeMenuRK::kGridPath, buildSpecialsGrid);
 
     menu.upgradeItemInfo = addPanelOf(menu, "UpgradeInfo", &UpgradeMenuRK::UpgradeFromInfo);
+    menu.upgradeItemInfo->onSettled = {menu, &UpgradeMenuRK::UpdateLabelsAndButtons};
     menu.upgradeSpecialInfo = addPanelOf(menu, "SpecialInfo", &UpgradeMenuRK::ResearchSpecialFromPanel);
     menu.upgradeSpecialInfo->priceButton->breathes = true;
     menu.upgradeSpecialInfo->shadeStays = true;

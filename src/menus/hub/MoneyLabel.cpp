@@ -7,6 +7,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "menus/hub/TransitionMenuRK2.h"
 #include "progression/results/MoneyText.h"
 
 namespace arkon {
@@ -17,24 +18,27 @@ constexpr float kStepPause = 0.01f;  ///< Seconds.
 }  // namespace
 
 void MoneyLabel::Refresh() {
-    stopRoutines();
     Show(engine::toInt(Prefs::GetFloat("playerScore")));
 }
 
 void MoneyLabel::CountUp(float fromMoney, float toMoney) {
-    stopRoutines();
-    // A hidden label is refreshed when it is shown again.
-    if (object().activeInScene())
-        startRoutine(MoneyAnimationRoutine(engine::toInt(fromMoney), engine::toInt(toMoney),
-                                           engine::toInt(toMoney - fromMoney)));
+    currentAnimScore = engine::toInt(fromMoney);
+    finishAnimScore = engine::toInt(toMoney);
+    scoreAnimationIncreaseRate = engine::toInt(toMoney - fromMoney);
+    TransitionMenuRK2::instance->startRoutine(MoneyAnimationRoutine());
     SoundRK::PlayOnce(moneyCalcClip);
 }
 
-engine::Routine MoneyLabel::MoneyAnimationRoutine(int shown, int target, int perSecond) {
-    while (shown < target) {
-        const double step = std::max(1, engine::toInt(engine::frameTime() * perSecond));
-        shown = std::min(engine::toInt(shown + step), target);
-        Show(shown);
+engine::Routine MoneyLabel::MoneyAnimationRoutine() {
+    while (currentAnimScore < finishAnimScore) {
+        // A step too small to take a whole coin still takes one, so that a small count ends.
+        currentAnimScore += std::max(1, engine::toInt(engine::frameTime() * scoreAnimationIncreaseRate));
+        if (currentAnimScore >= finishAnimScore) {
+            currentAnimScore = finishAnimScore;
+            Show(finishAnimScore);
+            co_return;
+        }
+        Show(currentAnimScore);
         co_await engine::seconds(kStepPause);
     }
 }

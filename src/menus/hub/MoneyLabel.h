@@ -10,14 +10,20 @@ class MoneyLabel : public engine::Component {
 public:
     AudioClip moneyCalcClip;
 
-    /// Shows the profile's money, and ends a count.
+    /// Shows the profile's money.
     void Refresh();
-    /// Counts up in about a second.
+    /// A count that runs ends at its next step, and writes nothing more.
+    void EndCount() { currentAnimScore = finishAnimScore; }
+    /// Counts up in about a second, on the hub. A count that runs goes on beside it, on the same counters.
     void CountUp(float fromMoney, float toMoney);
 
 private:
-    engine::Routine MoneyAnimationRoutine(int shown, int target, int perSecond);
+    engine::Routine MoneyAnimationRoutine();
     void Show(int money) const;
+
+    int currentAnimScore = 0;
+    int finishAnimScore = 0;
+    int scoreAnimationIncreaseRate = 700;  ///< Per second.
 };
 
 }  // namespace arkon

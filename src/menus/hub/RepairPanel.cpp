@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "gui/menus/Elements.h"
 #include "gui/menus/YesNoWindow.h"
+#include "menus/hub/MoneyLabel.h"
 #include "menus/hub/TransitionMenuRK2.h"
 #include "progression/purchase/PopoutZennarScoreRK.h"
 
@@ -116,13 +117,25 @@ void RepairPanel::ArkonRefuel(int /*idx*/) {
     });
 }
 
-void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {
+void RepairPanel::DisableButtons() {
     life.button->interactable = energy.button->interactable = false;
+}
+
+void RepairPanel::ActivateButtons() {
+    TransitionMenuRK2::instance->RefreshMoney();
+}
+
+void RepairPanel::Offer(RestoreItem& item, const Gauge& gauge) {
+    DisableButtons();
     TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
-    // The first callback follows a refusal too, so the sound goes with the last, which only a purchase runs.
-    const auto playClip = [](RepairPanel& /*panel*/, const AudioClip& clip) { SoundRK::PlayOnce(clip); };
-    PopoutZennarScoreRK::instance->Create({hub, &TransitionMenuRK2::RefreshMoney}, item, true,
-                                          {*this, playClip, gauge.boughtClip});
+    // The first callback follows a refusal too, so what follows a purchase goes with the last, which only a purchase
+    // runs: the sound, and the end of a running count, which would go on to money that is spent.
+    const auto bought = [](RepairPanel& /*panel*/, const AudioClip& clip) {
+        TransitionMenuRK2::instance->moneyLabel->EndCount();
+        SoundRK::PlayOnce(clip);
+    };
+    PopoutZennarScoreRK::instance->Create({*this, &RepairPanel::ActivateButtons}, item, true,
+                                          {*this, bought, gauge.boughtClip});
     YesNoWindow::instance->No.subscribe(hub, [&hub](int /*idx*/) { hub.CheckRestoreButtons(); });
 }
 

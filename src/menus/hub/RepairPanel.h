@@ -51,6 +51,9 @@ public:
     // Buttons
     void ArkonRepair(int idx);
     void ArkonRefuel(int idx);
+    void DisableButtons();
+    /// When the price popup is done: the money as it is now.
+    void ActivateButtons();
 
 private:
     enum class Change : std::uint8_t { AtOnce, Springy };

@@ -38,7 +38,6 @@ BuyResult RestoreItem::IsBuyAble(Moneta moneta) const {
 }
 
 void RestoreItem::BuyThis(Moneta moneta) {
-    if (RestoreItem::IsBuyAble(moneta) != BuyResult::AllowToBuy) return;
     Level& level = *Level::instance;
     TransitionMenuRK2& hub = *TransitionMenuRK2::instance;
     if (moneta == Moneta::Zennar) {
@@ -52,6 +51,7 @@ void RestoreItem::BuyThis(Moneta moneta) {
     if (moneta == Moneta::Score || hub.state == TransitionMenuRK2::State::OutGame) Prefs::SetFloat(saveKey, Value());
     Prefs::Save();
     hub.UpdateValues();
+    hub.CheckRestoreButtons();
 }
 
 float RestoreItem::Fill(std::string_view balanceKey, float cost, float pointPrice) {

@@ -36,6 +36,7 @@ public:
 
     /// The price of one point is enough.
     BuyResult IsBuyAble(Moneta moneta) const override;
+    /// Only once IsBuyAble has allowed the same currency; it doesn't ask again.
     void BuyThis(Moneta moneta) override;
     /// For free.
     void RestoreToMax();

@@ -39,6 +39,7 @@ void RewardSlots::Open() const {
 }
 
 void RewardSlots::RefreshAdsMoneySlot() const {
+    if (!Prefs::CheckKey("AdsMoneySlotLocked")) return;
     const int current = AdsMoneyLock::CurrentSlot();
     engine::logInfo("currentAdsMoneySlot = {}", current);
     for (int slot = 0; slot < AdsMoneyLock::kOffers; ++slot) {

@@ -36,8 +36,7 @@ public:
     /// Brings every slot up to date with the profile's locks.
     void Open() const;
     void RefreshAdsMoneySlot() const;
-    /// Offers the free repair to a tower that lacks life or energy, unless its lock holds; follows every change of the
-    /// tower.
+    /// Offers the free repair to a tower that lacks life or energy, unless its lock holds.
     void RefreshRestoreSlot() const;
     void RefreshDailySlot() const;
 

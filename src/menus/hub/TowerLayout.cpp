@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/device/TextureSelector.h"
 #include "engine/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/NumberText.h"
@@ -14,6 +13,7 @@ namespace arkon::towerLayout {
 namespace {
 
 constexpr int kLevelsPerModel = 5;
+constexpr float kLargeScreenInches = 6.5f;
 
 using ByTier = std::array<float, kModels>;
 
@@ -48,10 +48,16 @@ bool iPhoneXRatio(int aScreenWidth, int aScreenHeight) {
     return fmt::format("{:.2f}", static_cast<float>(aScreenWidth) / static_cast<float>(aScreenHeight)) == "2.16";
 }
 
-ScreenShape CurrentScreenShape() {
+float DeviceDiagonalSizeInInches() {
     const float inches = glm::length(glm::vec2(engine::device().size())) / engine::device().dpi;
     engine::logInfo("Getting device inches: {}", engine::formatFloat(inches));
-    if (!TextureSelector::HasPhoneScreen()) return ScreenShape::Large;
+    return inches;
+}
+
+ScreenShape CurrentScreenShape() {
+    // The test that makes a tablet, on the screen as it is now.
+    const auto [shortSide, longSide] = std::minmax(engine::device().width, engine::device().height);
+    if (DeviceDiagonalSizeInInches() > kLargeScreenInches && longSide / shortSide < 2) return ScreenShape::Large;
     return iPhoneXRatio(engine::device().width, engine::device().height) ? ScreenShape::Long : ScreenShape::Other;
 }
 

@@ -18,6 +18,8 @@ float MarkerLift(int lifeLevel, ScreenShape screen);
 
 /// Whether width over height, to two decimals, is 2.16.
 bool iPhoneXRatio(int aScreenWidth, int aScreenHeight);
+/// Of the current screen, and logged.
+float DeviceDiagonalSizeInInches();
 ScreenShape CurrentScreenShape();
 
 }  // namespace arkon::towerLayout

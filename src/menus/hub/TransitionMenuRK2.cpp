@@ -72,6 +72,8 @@ void TransitionMenuRK2::Build() {
     backdropCanvas->setActive(true);
     backgroundObject->get<engine::Image>()->sprite = CommonResources::instance->MainBackground();
     ShowGlobalMenu();
+    SetText(*transitionMenuCanvas, "BottomPanel/LevelLabel",
+            fmt::format("{} {}", levelString, Level::instance->levelNumber));
 
     towerDisplay->ActivateArkonScene(true);
     towerDisplay->CreateArkonModel();
@@ -143,18 +145,13 @@ void TransitionMenuRK2::DoLocalize() {
 }
 
 void TransitionMenuRK2::ShowGlobalMenu() {
-    transitionMenuCanvas->setActive(true);
-    ShowProfile();
-    RefreshMoney();
-}
-
-void TransitionMenuRK2::ShowProfile() {
     const Level& level = *Level::instance;
     const int absoluteLevel = StatsLogic::AbsoluteLevel(level.levelNumber, level.difficulty);
     engine::SceneObject& canvas = *transitionMenuCanvas;
+    canvas.setActive(true);
     SetText(canvas, "ProfileGroup/ProfileName", Prefs::GetString("playerName"));
     SetText(canvas, "ProfileGroup/LevelLabel", fmt::format("{} {}", levelString, absoluteLevel));
-    SetText(canvas, "BottomPanel/LevelLabel", fmt::format("{} {}", levelString, level.levelNumber));
+    RefreshMoney();
 }
 
 void TransitionMenuRK2::UpdateValues() {
@@ -163,7 +160,7 @@ void TransitionMenuRK2::UpdateValues() {
 }
 
 void TransitionMenuRK2::UpdatePermanently() {
-    ShowProfile();
+    SetText(*transitionMenuCanvas, "ProfileGroup/ProfileName", Prefs::GetString("playerName"));
     repairPanel->ShowTower();
     CheckRestoreButtons();
 }
@@ -171,11 +168,11 @@ void TransitionMenuRK2::UpdatePermanently() {
 void TransitionMenuRK2::CheckRestoreButtons() {
     repairPanel->CheckRestoreButtons();
     adsRewardRepairGroup->setActive(repairPanel->OffersAnything());
-    if (RewardSlots::instance) RewardSlots::instance->RefreshRestoreSlot();
 }
 
 void TransitionMenuRK2::FullRestore() {
     repairPanel->FullRestore();
+    CheckRestoreButtons();
 }
 
 void TransitionMenuRK2::RefreshMoney() {

@@ -99,18 +99,20 @@ public:
     void OnProfiles();
     void OnOptions();
     void Next(int idx);
+    /// What Next does once the battle is paid for.
+    void StartGame();
+    /// Shows what a battle costs, while the hub is shown.
+    void SpendUranusTextVfx();
 
 private:
     void LoadSprites() override;
     void Build();
-    void ShowProfile();
     void Highlight(std::string_view button, bool isHighlight, const engine::Sprite& lit, const engine::Sprite& normal);
     void ShowTutorials();
     /// Hands back the memory that the screen before took, once what it left is destroyed.
     engine::Routine ReleaseMemory();
 
     void LeaveFor(std::function<void()> openScreen);
-    void StartGame();
     void LoadBattle();
 
     engine::Sprite highlightSpecialIcon, normalSpecialIcon, highlightUpgradeIcon, normalUpgradeIcon;

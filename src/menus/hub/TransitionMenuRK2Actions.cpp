@@ -50,11 +50,14 @@ void TransitionMenuRK2::OnOptions() {
 
 void TransitionMenuRK2::Next(int /*idx*/) {
     if (startingBattle) return;
-    UranusEnergy& energy = *UranusEnergy::instance;
-    energyGauge->ShowChange(fmt::format("-{}", energy.playingCost));
-    energy.SpendEnergy();
-    energy.StopRestoring();
+    SpendUranusTextVfx();
+    UranusEnergy::instance->SpendEnergy();
+    UranusEnergy::instance->StopRestoring();
     StartGame();
+}
+
+void TransitionMenuRK2::SpendUranusTextVfx() {
+    energyGauge->ShowChange(fmt::format("-{}", UranusEnergy::instance->playingCost));
 }
 
 void TransitionMenuRK2::StartGame() {

@@ -25,10 +25,21 @@ void MyListItemViewsHolder::collectViews() {
     killIconImage = Find<engine::Image>(object(), "IconImage");
 }
 
+void KillsListAdapter::onStart() {
+    RetrieveDataAndUpdate(GetData());
+    isCreated = true;
+}
+
 void KillsListAdapter::RefreshKills() {
+    if (!isCreated) return;
+    // A fill that still waits would list every kind twice.
     stopRoutines();
-    setItems({});
-    startRoutine(FetchMoreItemsFromDataSourceAndUpdate(GetData()));
+    RemoveItemsFrom(0, itemCount());
+    RetrieveDataAndUpdate(GetData());
+}
+
+void KillsListAdapter::RetrieveDataAndUpdate(std::vector<MyListItemModel> rows) {
+    startRoutine(FetchMoreItemsFromDataSourceAndUpdate(std::move(rows)));
 }
 
 std::vector<MyListItemModel> KillsListAdapter::GetData() {
@@ -50,7 +61,7 @@ std::vector<MyListItemModel> KillsListAdapter::GetData() {
 
 engine::Routine KillsListAdapter::FetchMoreItemsFromDataSourceAndUpdate(std::vector<MyListItemModel> rows) {
     co_await engine::seconds(kFillDelay);
-    setItems(std::move(rows));
+    OnDataRetrieved(rows);
 }
 
 void KillsListAdapter::fillCell(MyListItemViewsHolder& cell) {

@@ -27,6 +27,7 @@ public:
     static bool IsAllowBlood() { return IsOn(Blood); }
     static bool IsVibroAllow() { return IsOn(Vibro); }
     static bool IsCameraRotate() { return IsOn(CameraRotate); }
+    static bool IsMessageAllowed() { return true; }
 
     using MenuParentNew::Create;
     void Create() override;
@@ -43,7 +44,6 @@ public:
     void Combine(int /*idx*/) {}
 
 private:
-    static bool IsMessageAllowed() { return true; }
     /// Where a caption goes on a picture with this centre and size: toward one corner, as a top-left rectangle.
     static engine::Rect GetTextPos(engine::Rect rect, bool up, bool left);
 

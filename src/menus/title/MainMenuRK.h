@@ -35,13 +35,16 @@ public:
     void New(int idx) const;
     /// Only sounds.
     void Close(const std::function<void()>& /*endFunc*/) const { PlayClip(0); }
+    // The title screen's buttons are never locked.
+    void ActivateButtons() const {}
+    void DisabledButtons() const {}
 
-private:
     // Places for texts within a quad's rectangle.
     static engine::Rect ButtonTextPos(engine::Rect butRect, bool left, bool up);
     static engine::Rect GetInfoRect(engine::Rect rect, int xDif, int yDif);
     static engine::Rect GetInfoRect(engine::Rect rect, int xDif, int yDif, bool left);
 
+private:
     void CreateFirstProfile();
     void AcceptName(int idx) const;
     void LeaveFor(std::function<void()> openScreen);

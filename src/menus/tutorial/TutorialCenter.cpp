@@ -62,6 +62,7 @@ void TutorialCenter::DoLocalize() {
 }
 
 void TutorialCenter::ShowTutorial(TutorialsType type) {
+    tutorialsType = type;
     if (type == TutorialsType::welcome) ShowWelcome();
     if (type == TutorialsType::specials) ShowSpecials();
 }
@@ -147,7 +148,7 @@ void TutorialCenter::UnloadWelcome() {
 
 void TutorialCenter::HideSpecialTutorial() {
     TransitionMenuRK2::instance->ShowArkonModelGlow();
-    Close(*specialsPanel, &TutorialCenter::Unload);
+    Close(*specialsPanel, &TutorialCenter::UnloadSpecialsTutorial);
 }
 
 void TutorialCenter::Close(SceneObject& panel, void (TutorialCenter::*whenClosed)()) {

@@ -23,8 +23,9 @@ public:
     engine::Ref<engine::SceneObject> tutorialPanel;  ///< Holds the dark "Background" and the two below.
     engine::Ref<engine::SceneObject> welcomePanel;
     engine::Ref<engine::SceneObject> specialsPanel;
-    int welcomeBeforelevel = 0;  ///< The last level at which the welcome opens.
-    int specialShowlevel = 0;    ///< The first at which the specials' tutorial does.
+    int welcomeBeforelevel = 0;                           ///< The last level at which the welcome opens.
+    int specialShowlevel = 0;                             ///< The first at which the specials' tutorial does.
+    TutorialsType tutorialsType = TutorialsType::uranus;  ///< The one last asked for.
 
     void onCreate() override { instance = this; }
     void DoLocalize() override;
@@ -35,6 +36,8 @@ public:
     void ShowWelcome();
     /// Once for each profile.
     void ShowSpecials();
+    /// There is no such tutorial.
+    void ShowUranus() {}
 
     void StartWelcome();
     void ShowSpecialsTutorial();
@@ -43,13 +46,16 @@ public:
     void HideWelcome();
     void HideSpecialTutorial();
 
+    // The ends of the closing animations.
+    void UnloadWelcome();
+    void UnloadSpecialsTutorial() { Unload(); }
+    void UnloadSprites();
+
 private:
     void Open(engine::SceneObject& panel);
     void FanOutSpecials() const;
     void Close(engine::SceneObject& panel, void (TutorialCenter::*whenClosed)());
-    void UnloadWelcome();
     void LoadSprite(engine::Image& image, std::string_view path);
-    void UnloadSprites();
     /// Ends every animation of the panels, hides them and releases their pictures.
     void Unload();
 

@@ -1,6 +1,9 @@
 #include "menus/upgrade/BasicGridAdapter.h"
 
+#include "battle/level/Level.h"
 #include "engine/Log.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Label.h"
 #include "engine/tween/Tween.h"
 #include "gui/menus/Elements.h"
 #include "menus/upgrade/UpgradeMenuRK.h"
@@ -26,12 +29,30 @@ void MyGridItemViewsHolder::OnInfoItemClicked() const {
     UpgradeMenuRK::instance->ShowSpecialInfo(index, object());
 }
 
+void BasicGridAdapter::onStart() {
+    RetrieveDataAndUpdate(std::ssize(UpgradeMenuRK::instance->activeGrades));
+    isInit = true;
+}
+
 void BasicGridAdapter::RefreshSpecialUpgrades() {
-    std::vector<MyGridItemModel> models(UpgradeMenuRK::instance->activeGrades.size());
-    for (int i = 0; i < std::ssize(models); ++i) models[i] = {i};
-    setItems(std::move(models));
+    if (!isInit) return;
     scrollTo(0);
+    engine::setTweensUnscaledByDefault(true);
     isUseIndexModificator = true;
+    const int count = std::ssize(UpgradeMenuRK::instance->activeGrades);
+    RetrieveDataAndUpdate(count);
+    RemoveItemsFrom(0, count);
+}
+
+void BasicGridAdapter::RetrieveDataAndUpdate(int count) {
+    std::vector<MyGridItemModel> models(count);
+    for (int i = 0; i < count; ++i) models[i] = {i};
+    OnDataRetrieved(models);
+}
+
+void BasicGridAdapter::CheckEnoughMoney(float upgradePrice, engine::Label& priceText, engine::Button& upgradeButton) {
+    upgradeButton.interactable = Level::instance->levelScore >= upgradePrice;
+    priceText.setColor(engine::kWhite);
 }
 
 void BasicGridAdapter::UpdateSpecials(int idx) {

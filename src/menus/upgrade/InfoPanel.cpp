@@ -51,7 +51,10 @@ void InfoPanel::AnimateTo(bool opened) {
     });
     engine::tweenScale(object(), opened ? 1 : kClosedScale, kScaleSeconds)
         .ease(engine::Ease::OutBack)
-        .onComplete([this] { object().setActive(open); });
+        .onComplete([this] {
+            onSettled();
+            object().setActive(open);
+        });
 }
 
 }  // namespace arkon

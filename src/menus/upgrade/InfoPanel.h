@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 namespace engine {
 class ElementGroup;
@@ -21,7 +22,8 @@ public:
     engine::Ref<engine::ElementGroup> parts;  ///< All but the shade.
     engine::Ref<engine::Image> shade;
     engine::Ref<PriceButton> priceButton;
-    bool shadeStays = false;  ///< The shade stays half dark while the panel closes, until it is hidden.
+    bool shadeStays = false;      ///< The shade stays half dark while the panel closes, until it is hidden.
+    engine::Binding<> onSettled;  ///< When it has grown open or shrunk shut; before it is hidden.
 
     bool IsOpen() const { return open; }
 

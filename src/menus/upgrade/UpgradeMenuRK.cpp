@@ -167,9 +167,7 @@ void UpgradeMenuRK::ShowTab(Type tab) {
     specialsTabLight->setActive(specials);
     SetText(*upgradeMenuCanvas, "HeaderLabel", specials ? activeString : passiveString);
 
-    type = tab;
-    selected = 0;
-    Select(kFirstSelection);
+    SwitchType(tab);
     Redraw();
     if (specials && TextureSelector::IsPhone()) PopUpSpecials();
 }
@@ -204,21 +202,36 @@ const UpgradeMenuRK::Table& UpgradeMenuRK::CurrentTypeGrades() const {
 }
 
 void UpgradeMenuRK::Select(int idx) {
-    if (!allowSelect || idx == selected) return;
+    if (allowSelect) HighlightGradeByIndex(idx);
+}
+
+void UpgradeMenuRK::HighlightGradeByIndex(int idx) {
+    if (idx == selected) return;
     selected = idx;
     UpdateInfo();
 }
 
+void UpgradeMenuRK::SwitchType(Type newType) {
+    type = newType;
+    selected = 0;
+    if (allowSelect) HighlightGradeByIndex(kFirstSelection);
+}
+
+void UpgradeMenuRK::ResearchCheck() const {
+    const Table& table = CurrentTypeGrades();
+    if (create && selected >= 0 && selected < std::ssize(table) && !table[selected]->IsMaxed()) {
+        engine::logInfo("Here = {}", selected);
+    }
+}
+
 void UpgradeMenuRK::ActivateButtons() {
+    if (allowSelect) HighlightGradeByIndex(selected);
     UpdateInfo();
     allowSelect = true;
 }
 
 void UpgradeMenuRK::UpdateInfo() {
-    const Table& table = CurrentTypeGrades();
-    if (create && selected >= 0 && selected < std::ssize(table) && !table[selected]->IsMaxed()) {
-        engine::logInfo("Here = {}", selected);
-    }
+    ResearchCheck();
     UpdateLabelsAndButtons();
 }
 

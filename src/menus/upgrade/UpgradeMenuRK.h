@@ -104,13 +104,18 @@ public:
     static void PopUp(engine::SceneObject& cell, int turn);
 
     // The selected entry of the open table
+    /// While selecting is allowed.
     void Select(int idx);
+    /// Only another entry than the selected one.
+    void HighlightGradeByIndex(int idx);
+    /// Opens a table, and selects its third entry while selecting is allowed.
+    void SwitchType(Type newType);
+    void ResearchCheck() const;
     void ActivateButtons();
     void DisableButtons() { allowSelect = false; }
     void UpdateInfo();
-
-private:
-    int Selected() const { return selected; }
+    /// What follows a purchase on either tab.
+    void AniUpgrade();
 
     // Places for texts beside a picture
     static engine::Rect FindInfoPos(engine::Rect rect, bool left);
@@ -118,14 +123,15 @@ private:
     /// Drops the "upgrade" from an id.
     static std::string CheckText(std::string_view inText);
 
+private:
+    int Selected() const { return selected; }
+
     /// The looks of a price button, and the slots of `buttonSprites`.
     enum Offer { FirstLevel, Refused, NextLevel, Maximum };
 
     void LoadSprites() override;
     void ShowTab(Type tab);
     const Table& CurrentTypeGrades() const;
-    /// What follows a purchase on either tab.
-    void AniUpgrade();
     /// Both tabs and the open panel: one purchase changes what else can be afforded.
     void Redraw(int special = -1);
 

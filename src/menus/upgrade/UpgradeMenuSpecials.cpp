@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/device/TextureSelector.h"
+#include "engine/Log.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -128,6 +129,9 @@ void UpgradeMenuRK::ResearchSpecialFromPanel() {
 
 void UpgradeMenuRK::ShowSpecialInfo(int idx) {
     if (type != Type::Active) return;
+    if (!TextureSelector::IsPhone()) {
+        engine::logInfo("ShowSpecialInfo2 called , upgradeSpecialInfo = {}", upgradeSpecialInfo->object().name());
+    }
     selected = currentIndexForItem = idx;
     upgradeSpecialInfo->Open(*activeGrades.at(idx), sprites.at(idx));
     UpdateSpecialInfo();

@@ -163,6 +163,20 @@ TEST(HubMoney, TheCountStepsByTheWholeDifferenceOfTheTwoSums) {
     EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "11");
 }
 
+TEST(HubMoney, ASecondCountStartsOverAndRunsBesideTheFirstOnTheSameCounters) {
+    Harness play(game());
+    openHub(play);
+    // 10 a frame at 60 frames a second; with two counts running, 20.
+    hub().StartTotalMoneyAnimation(0, 600);
+    play.step(20);
+    hub().StartTotalMoneyAnimation(0, 600);
+    EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "10");
+    play.step(15);
+    EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "310");
+    play.step(15);
+    EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "600");
+}
+
 TEST(HubProfile, ANameIsDrawnAsItWasTyped) {
     Harness play(game());
     openHub(play, {{"playerName", "<b>Bo"}});

@@ -121,6 +121,17 @@ TEST_P(Repair, OnlyAPurchaseCostsAndSounds) {
     EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "40");
 }
 
+TEST_P(Repair, APurchaseEndsAMoneyCountThatWouldRunOnToMoneyThatIsSpent) {
+    openWithDamage(play, "2500");
+    tap(play, "HubCanvas/RepairButton");
+    play.run(0.3);
+    TransitionMenuRK2::instance->StartTotalMoneyAnimation(0, 2500);
+    tap(play, "YesNoCanvas/YesButton");
+    EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "1,300");
+    play.run(1.5);
+    EXPECT_EQ(textOf("HubCanvas/MoneyLabel"), "1,300");
+}
+
 TEST_P(Repair, RefuelWaitsUntilTheRepairQuestionHasClosed) {
     openWithDamage(play, "2000");
     tap(play, "HubCanvas/RepairButton");
@@ -185,12 +196,17 @@ TEST(RestoreItems, ScoreBuysNothingInSurvivalOrWithoutAPriceButARewardFillsBoth)
     Harness play(game());
     openWithDamage(play, "5000");
     panel().arkonEnergy.price.score = IBuyAble::kNotForScore;
-    panel().arkonEnergy.BuyThis(Moneta::Score);
+    EXPECT_EQ(panel().arkonEnergy.IsBuyAble(Moneta::Score), BuyResult::NotEnoughMoney);
     Level::instance->gameMode = Level::GameMode::Survival;
     play.expectError("Arkon life");
     panel().arkonLife.BuyThis(Moneta::Score);
+    // The purchase isn't asked again whether it can be paid: the refusal is the same with no money at all.
+    Prefs::SetFloat("playerScore", 0);
+    play.expectError("ArkonEnergy");
+    panel().arkonEnergy.BuyThis(Moneta::Score);
     EXPECT_EQ(ArkonScript::instance->life, 400);
     EXPECT_EQ(ArkonScript::instance->energy, 40);
+    Prefs::SetFloat("playerScore", 5000);
 
     TransitionMenuRK2::instance->FullRestore();
     EXPECT_EQ(Prefs::GetFloat("arkonLife"), 1000);

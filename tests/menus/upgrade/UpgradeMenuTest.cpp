@@ -9,6 +9,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/platform/NumberText.h"
 #include "menus/BothDevices.h"
+#include "menus/upgrade/BasicGridAdapter.h"
 #include "specials/Special.h"
 #include "specials/SpecialsLogic.h"
 #include "support/Battle.h"
@@ -344,6 +345,39 @@ TEST_P(UpgradeScreen, TheDetailsPanelNamesNoLevelOnceARefusalHasLeftItUnbought) 
     play.run(0.5);
     EXPECT_EQ(upgrade("upgradeSphereLightning").level, 0);
     EXPECT_EQ(textOf("UpgradeInfo/Level"), "");
+}
+
+TEST_P(UpgradeScreen, TheTilesAreDrawnAgainWhenTheDetailsPanelHasOpenedAndWhenItHasClosed) {
+    const Upgrade& power = upgrade("upgradeLightning");
+    setMoney(power.price);
+    openUpgradeScreen(play, Tab::Passive);
+    tap(play, "UpgradePower/Details");
+    setMoney(0);
+    EXPECT_TRUE(findElement("UpgradePower/Button")->get<engine::Button>()->interactable);
+    play.run(0.5);
+    EXPECT_FALSE(findElement("UpgradePower/Button")->get<engine::Button>()->interactable);
+    EXPECT_EQ(textOf("UpgradeCanvas/MoneyLabel"), "0");
+
+    tap(play, "UpgradeInfo/CloseButton");
+    setMoney(power.price);
+    play.run(0.5);
+    EXPECT_TRUE(findElement("UpgradePower/Button")->get<engine::Button>()->interactable);
+}
+
+TEST_P(UpgradeScreen, ThePhonesGridComesBackToTheTopWithTwelveFreshItems) {
+    if (!isPhone()) return;
+    openUpgradeScreen(play, Tab::Active);
+    auto& grid = *findElement("UpgradeCanvas/SpecialsGroup")->getInTree<Molvex::Grids::BasicGridAdapter>();
+    ASSERT_EQ(grid.items().size(), 12U);
+    grid.scrollTo(11);
+    play.run(0.5);
+    ASSERT_GT(grid.motion().offset(), 0);
+    tap(play, "UpgradeCanvas/UpgradesTab");
+    play.run(0.5);
+    tap(play, "UpgradeCanvas/SpecialsTab");
+    play.run(0.5);
+    EXPECT_EQ(grid.items().size(), 12U);
+    EXPECT_EQ(grid.motion().offset(), 0);
 }
 
 TEST_P(UpgradeScreen, ACardAndTheOtherTabTappedAtOnceLeaveNoPanelBehind) {
