@@ -15,19 +15,22 @@ public:
 
     virtual void DoLocalize() = 0;
 
-    bool IsLocalized() const { return curLanguage != Localization::Languages::None; }
+    /// The texts have been read at least once.
+    bool IsLocalized() const { return isLocalized; }
     /// The language of the texts held.
     Localization::Languages CurrentLanguage() const { return curLanguage; }
 
 protected:
     /// False when the texts held are already in the current language; otherwise records that they are about to be.
     bool BeginLocalize() {
-        const auto previous = curLanguage;
+        if (isLocalized && curLanguage == Localization::GetLanguage()) return false;
         curLanguage = Localization::GetLanguage();
-        return curLanguage != previous;
+        isLocalized = true;
+        return true;
     }
 
 private:
+    bool isLocalized = false;
     Localization::Languages curLanguage = Localization::Languages::None;
 };
 

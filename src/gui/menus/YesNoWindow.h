@@ -69,12 +69,16 @@ public:
     /// A disabled Yes is grey. Every opening enables it.
     void SetYesEnabled(bool enabled);
 
+    std::string YesText() const;
     void SetYesText(std::string text);
+    std::string NoText() const;
     void SetNoText(std::string text);
     void RestoreDefaultTexts();
 
     /// Also while it is closing.
     bool IsOpen() const { return create; }
+    /// The panel, as a quad's rectangle.
+    engine::Rect BackgroundRect() const;
     /// Open and not yet answered. An answered window gives way to the next question.
     bool IsAsking() const { return create && !closing; }
 
@@ -90,11 +94,6 @@ public:
     void OnValueChanged(const std::string& data);
 
 private:
-    std::string YesText() const;
-    std::string NoText() const;
-    /// The panel, as a quad's rectangle.
-    engine::Rect BackgroundRect() const;
-
     enum class Buttons { YesAndNo, YesInMiddle, NoInMiddle, NoAlone };
 
     void LoadSprites() override;

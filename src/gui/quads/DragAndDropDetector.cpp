@@ -20,8 +20,8 @@ int DragAndDropDetector::CheckDragTouch(glm::vec2 pos) const {
 int DragAndDropDetector::CheckDropTouch(glm::vec2 pos) const {
     for (const Area& area : dropAreas) {
         const engine::Rect rect = area.AreaRect();
-        engine::logInfo("Pos = ({}, {})  Rect =  ({}, {}, {}, {})", pos.x, pos.y, rect.x, rect.y, rect.width,
-                        rect.height);
+        engine::logInfo("Pos = ({:.1f}, {:.1f})  Rect =  ({:.1f}, {:.1f}, {:.1f}, {:.1f})", pos.x, pos.y, rect.x,
+                        rect.y, rect.width, rect.height);
         if (area.Check(pos)) return area.Index();
     }
     return -1;
@@ -45,7 +45,7 @@ void DragAndDropDetector::FollowMouse() {
         TryPickUp(Carrier::Mouse, input.mousePosition());
     if (carrier != Carrier::Mouse) return;
     Carry(input.mousePosition());
-    if (!input.held(engine::Key::RightMouse)) LetGo();
+    if (input.released(engine::Key::RightMouse)) LetGo();
 }
 
 void DragAndDropDetector::TryPickUp(Carrier by, glm::vec2 screenPoint) {

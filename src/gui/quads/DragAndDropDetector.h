@@ -24,20 +24,19 @@ public:
     DelegateControlArea Clear;  ///< Let go over no drop area; with the drag area's index.
 
     void AddDragArea(const Area& area) { dragAreas.push_back(area); }
-    void AddDropArea(const Area& area) { dropAreas.push_back(area); }
-    void ClearAreas();
-
-    void Proccess() override;
-
-private:
     void AddDragAreas(std::span<const Area> areas) { dragAreas.insert(dragAreas.end(), areas.begin(), areas.end()); }
+    void AddDropArea(const Area& area) { dropAreas.push_back(area); }
     void AddDropAreas(std::span<const Area> areas) { dropAreas.insert(dropAreas.end(), areas.begin(), areas.end()); }
     void RemoveDragArea(const Area& area) { std::erase(dragAreas, area); }
     void RemoveDropArea(const Area& area) { std::erase(dropAreas, area); }
+    void ClearAreas();
     /// The index of the first area at `pos`; -1 for none.
     int CheckDragTouch(glm::vec2 pos) const;
     int CheckDropTouch(glm::vec2 pos) const;
 
+    void Proccess() override;
+
+private:
     enum class Carrier { None, Finger, Mouse };
 
     void FollowMouse();

@@ -13,12 +13,11 @@ public:
     explicit PressDetector(bool enable) : ClickDetector(enable, "PressDetector") {}
 
     void Proccess() override;
-
-private:
     /// Releases what is no longer under `pos` and presses the nearest that is; false when nothing is.
     bool CheckPress(glm::vec2 pos);
     void UnPress() { ReleaseAllBut(std::nullopt); }
 
+private:
     void FollowMouse();
     void ReleaseAllBut(std::optional<glm::vec2> heldAt);
 };

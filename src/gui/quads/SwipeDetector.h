@@ -24,18 +24,19 @@ public:
     void SetFrame(engine::Rect value) { frame = value; }
     bool IsSwiping() const { return touchType != TouchType::None; }
 
+    float SwipeLenght() const { return swipeLengthMin; }
+    void SetSwipeLenght(float value) { swipeLengthMin = value; }
+    static float SpeedSwiping() { return 5; }
+
     void Proccess() override;
+    /// The movement from sample `idx2` to sample `idx1`; 0 is the oldest and 4 the newest.
+    glm::vec2 ScalingToFrame(int idx1, int idx2) const;
+    /// Reports the movement of the last four frames, and forgets them.
+    void ReleasePoint();
     /// Stops it for good.
     void Destroy();
 
 private:
-    float SwipeLenght() const { return swipeLengthMin; }
-    void SetSwipeLenght(float value) { swipeLengthMin = value; }
-    static float SpeedSwiping() { return 5; }
-    /// The movement from sample `idx2` to sample `idx1`; 0 is the oldest and 4 the newest.
-    glm::vec2 ScalingToFrame(int idx1, int idx2) const;
-    void ReleasePoint();
-
     static constexpr int kNewest = 4;
 
     void FollowMouse();

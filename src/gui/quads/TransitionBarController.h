@@ -31,11 +31,11 @@ public:
     void SetVisible(bool value);
     void Remove();
 
-private:
     static std::string FormatValues(float v, float vMax);
     /// One fade of the red bar, and then the opposite one for as long as it shows.
     void AlphaSwitchRedBar();
 
+private:
     bool visible = true;
     bool alphaSwitch = false;
 };

@@ -69,6 +69,9 @@ public:
     /// Screen pixels to the world unit.
     static float KoefWidth() { return instance->koefWidth; }
     static engine::Ref<engine::Light> UILight() { return instance->uiLight; }
+    static void SetUILight(const engine::Ref<engine::Light>& value) { instance->uiLight = value; }
+    /// An element's scale for each pixel of its rectangle.
+    static glm::vec2 ScaleKoef() { return instance->koeficient; }
     static glm::vec2 Center();
     /// The rectangle of the whole screen.
     static engine::Rect FullScreen();
@@ -88,9 +91,12 @@ public:
     static void ConvertRotation(glm::vec3 angles, IUITransform& element);
     static float ConvertWidth(float width, bool force);
     static float ConvertHeight(float height);
+    static void ConvertSize(glm::vec2 size, IUITransform& element);
 
     static engine::Rect CenterRectToTopLeftRect(engine::Rect rect);
     static engine::Rect TopLeftRectToCenterRect(engine::Rect rect);
+    static engine::Rect LeftMidRectFromCenter(engine::Rect centerRect);
+    static engine::Rect RightMidRectFromCenter(engine::Rect centerRect);
 
     // The registries. An element that is destroyed leaves them by itself.
 
@@ -108,13 +114,6 @@ private:
     static constexpr float kAveragingSeconds = 5;
 
     void Average();
-
-    /// An element's scale for each pixel of its rectangle.
-    static glm::vec2 ScaleKoef() { return instance->koeficient; }
-    static void SetUILight(const engine::Ref<engine::Light>& value) { instance->uiLight = value; }
-    static void ConvertSize(glm::vec2 size, IUITransform& element);
-    static engine::Rect LeftMidRectFromCenter(engine::Rect centerRect);
-    static engine::Rect RightMidRectFromCenter(engine::Rect centerRect);
 
     glm::vec3 perpendicular;  ///< The Euler degrees of a quad that faces the camera.
     glm::vec2 koeficient;

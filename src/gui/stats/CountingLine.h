@@ -25,6 +25,10 @@ public:
     void CountUp();
 
     void PlayCountOneTime();
+    /// Starts the looping count sound, unless the line is complete.
+    void PlayCountUp();
+    /// Stops it and plays the sound of a finished count.
+    void StopCountUp();
 
     virtual void Remove();
 
@@ -52,9 +56,6 @@ protected:
     std::string outputLine;  ///< The pieces so far.
 
 private:
-    void PlayCountUp();
-    void StopCountUp();
-
     void Finish();
 
     std::string_view soundName;

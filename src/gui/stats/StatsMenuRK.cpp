@@ -30,7 +30,8 @@ void StatsMenuRK::RecordVictory() {
     const float accuracy = std::max(StatsLogic::AccuracyBonus(level.levelNumber, level.difficulty, false), 0.0f);
 
     flawlessBonus = "$" + formatFloat(flawless);
-    percentageHits = fmt::format("{}%", engine::divide(level.hits * 100, level.shots));
+    percentageHits =
+        fmt::format("{}%", level.shots < 1 ? 0 : engine::toInt(static_cast<float>(level.hits) / level.shots * 100));
     if (accuracy > 0) percentageHits += " +$" + formatFloat(accuracy);
     currentScore = "$" + formatFloat(level.currentLevelScore + flawless + accuracy);
     runAways = level.runAways;

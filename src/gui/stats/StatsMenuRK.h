@@ -63,17 +63,16 @@ public:
     void Restart(int idx);
 
     // Hooks that nothing here gives a meaning.
+    void FBFeed(int /*idx*/) {}
     void NoMercy() {}
     void OnRelease(glm::vec2 /*last*/) {}
 
-private:
     /// Loads the two titles in the current language.
     void LoadFlawless();
     static std::string GetKillInfo(const std::string& n, int c, float p);
     static std::string GetRunAway(const std::string& n, int c);
-    /// A hook that nothing here gives a meaning.
-    void FBFeed(int /*idx*/) {}
 
+private:
     void RecordVictory();
 
     bool replay = false;

@@ -91,15 +91,18 @@ void RewardSlots::SetText(std::string newText) const {
 }
 
 void RewardSlots::OnAdsRewardMoneyHandler() const {
-    AdsManagerRK::instance->ShowRewardedVideo(Mode::rewardMoneyAds);
+    AdsManagerRK::instance->rewardMode = Mode::rewardMoneyAds;
+    AdsManagerRK::instance->ShowRewardedVideo();
 }
 
 void RewardSlots::OnAdsRewardRepairHandler() const {
-    AdsManagerRK::instance->ShowRewardedVideo(Mode::rewardRepair);
+    AdsManagerRK::instance->rewardMode = Mode::rewardRepair;
+    AdsManagerRK::instance->ShowRewardedVideo();
 }
 
 void RewardSlots::OnGetUranusHandler() const {
-    AdsManagerRK::instance->ShowRewardedVideo(Mode::rewardUranus);
+    AdsManagerRK::instance->rewardMode = Mode::rewardUranus;
+    AdsManagerRK::instance->ShowRewardedVideo();
 }
 
 void RewardSlots::OnDailyBonusHandler() const {

@@ -31,7 +31,6 @@ double secondsSinceSaved() {
 }  // namespace
 
 void UranusEnergy::onApplicationFocus(bool focused) {
-    if (!HoldsCurrentProfile()) return;
     if (focused) {
         SaveState(true);
     } else {
@@ -41,7 +40,6 @@ void UranusEnergy::onApplicationFocus(bool focused) {
 }
 
 void UranusEnergy::onApplicationPause(bool paused) {
-    if (!HoldsCurrentProfile()) return;
     if (!paused) StopRestoring();
     Restore();
     if (paused) SaveState(true);
@@ -134,7 +132,6 @@ void UranusEnergy::RestoreUranusEnergy() {
 }
 
 void UranusEnergy::SaveCurrentState() {
-    if (!HoldsCurrentProfile() || !Prefs::CheckKey(energyKey())) return;
     Hold(std::max(uranusEnergy, Refilled()));  // An award may have lifted it over the limit.
     Write(true);
 }

@@ -38,19 +38,19 @@ public:
     /// The reward for a video.
     void RestoreUranusEnergy();
 
-    /// These save only an energy that was loaded from the current profile.
     /// Takes in the refill since the energy was last stored, which nothing has counted while the results are shown.
     void SaveCurrentState();
+    /// Saves only an energy that was loaded from the current profile.
     void SaveState(bool withUpdateTimeStart);
     /// The keys begin with the player's name, so they must follow it.
     void FollowRename(std::string_view oldName, std::string_view newName);
 
     /// Locks the hub's start button while a battle can't be paid for.
     void CheckEnergyEnough();
-
-private:
+    /// Shows the energy on the hub's bar and number.
     void UpdateUranusEnergyUI() const;
 
+private:
     static constexpr int kGrant = 100;  ///< What a new profile has, and what a video restores.
 
     /// The stored energy with the refill since its start time, up to the limit.

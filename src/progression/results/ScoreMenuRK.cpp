@@ -53,7 +53,6 @@ void ScoreMenuRK::Create() {
     if (!BeginCreate()) return;
     victoryCanvas->setActive(true);
     isAds2xMoneyGetted = false;
-    adsMoneyTotal = 0;
     if (result) {
         ShowEarnings();
         ShowOffer();
@@ -128,13 +127,15 @@ void ScoreMenuRK::ShowOffer() {
 }
 
 void ScoreMenuRK::On2xMoneyHandler() {
-    AdsManagerRK::instance->ShowRewardedVideo(AwardManager::Mode::reward2xMoney);
+    AdsManagerRK::instance->rewardMode = AwardManager::Mode::reward2xMoney;
+    AdsManagerRK::instance->ShowRewardedVideo();
 }
 
 void ScoreMenuRK::Refresh2xMoneySlot() {
     const ArkonScript& tower = *ArkonScript::instance;
     const bool worn = tower.life < tower.lifeMax || tower.energy < tower.maxEnergy;
     const bool open = !Prefs::CheckKey("2xMoneyBonusLocked") || (Prefs::GetInt("2xMoneyBonusLocked") == 0 && worn);
+    // Once paid, the offer stays grey for the rest of this victory, even when its lock runs out meanwhile.
     const bool enabled = open && !isAds2xMoneyGetted;
 
     SetButtonEnabled(Find<engine::Button>(*ads2xGroup, "Ads2xButton"), enabled, kOfferColor);
@@ -147,7 +148,7 @@ void ScoreMenuRK::Refresh2xMoneySlot() {
 }
 
 void ScoreMenuRK::MultiplyMoney() {
-    if (std::exchange(isAds2xMoneyGetted, true)) return;
+    isAds2xMoneyGetted = true;
     adsMoneyTotal = engine::toInt(earnedMoneyForLevel);
     if (!saveProgress) {
         Level::instance->currentLevelScore += adsMoneyTotal;
@@ -158,17 +159,20 @@ void ScoreMenuRK::MultiplyMoney() {
 }
 
 void ScoreMenuRK::StartTotalMoneyAnimation() {
-    stopRoutines();
+    currentAnimScore = engine::toInt(totalMoney);
     startRoutine(CountTotalUp());
 }
 
-/// Takes about a second.
+/// Takes about a second. A second count started meanwhile shares the figure and adds to it.
 engine::Routine ScoreMenuRK::CountTotalUp() {
-    const int start = engine::toInt(totalMoney);
-    for (int counted = 0;;) {
-        counted = std::min(adsMoneyTotal, counted + std::max(1, engine::toInt(engine::frameTime() * adsMoneyTotal)));
-        arkon::SetText(*victoryCanvas, "TotalMoney", InGold(fmt::format("${}", std::int64_t{start} + counted)));
-        if (counted == adsMoneyTotal) break;
+    const int target = adsMoneyTotal + engine::toInt(totalMoney);
+    for (;;) {
+        if (currentAnimScore >= target) {
+            arkon::SetText(*victoryCanvas, "TotalMoney", InGold(fmt::format("${}", target)));
+            co_return;
+        }
+        currentAnimScore += std::max(1, engine::toInt(engine::frameTime() * adsMoneyTotal));
+        arkon::SetText(*victoryCanvas, "TotalMoney", InGold(fmt::format("${}", currentAnimScore)));
         co_await engine::seconds(kCountStepTime);
     }
 }

@@ -47,7 +47,7 @@ public:
 
     // The double-money offer
     void Refresh2xMoneySlot();
-    /// Pays the battle's money a second time, once for each victory.
+    /// Pays the battle's money a second time.
     void MultiplyMoney();
     void StartTotalMoneyAnimation();
     void ShowAwardPanel(bool bShow);
@@ -58,7 +58,11 @@ public:
     void LoadFireWorks() { fireworks.Load(); }
     /// Lights one at the tower; the root's own particles keep a second share less of their gravity.
     void CreateFirework(float secs);
+    void DestroyFireWork();
     void NoMercy() {}
+
+    /// Banks the victory, once for each showing.
+    void SaveToNext();
 
 private:
     void LoadSprites() override;
@@ -67,14 +71,13 @@ private:
     void ShowBonuses();
     void ShowOffer();
     engine::Routine CountTotalUp();
-    void SaveToNext();
     void Leave(void (*openNext)());
-    void DestroyFireWork();
 
     Fireworks fireworks;
     engine::Ref<AudioSourceRK> musicSource;  ///< The music of a defeat.
     float totalMoney = 0;
     int adsMoneyTotal = 0;
+    int currentAnimScore = 0;  ///< What the count of the doubled money shows.
     bool replay = false;
     bool result = false;
     bool isAds2xMoneyGetted = false;

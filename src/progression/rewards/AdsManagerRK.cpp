@@ -33,8 +33,7 @@ void AdsManagerRK::DoLocalize() {
     noAdsError = Localization::GetString("AdsManager", "errorNoAdsVideo");
 }
 
-void AdsManagerRK::ShowRewardedVideo(Mode mode) {
-    rewardMode = mode;
+void AdsManagerRK::ShowRewardedVideo() {
     MusicRK::StopAllMusic();
     SoundRK::ClearAllSounds();
     DoLocalize();
@@ -106,8 +105,8 @@ void AdsManagerRK::OnAdError(std::string_view message) {
 
     DoLocalize();
     YesNoWindow& window = *YesNoWindow::instance;
+    window.BlockCanvas(*currentCanvas->get<engine::Canvas>());
     window.CreateYesOnly({*this, &AdsManagerRK::DismissError}, noAdsError);
-    if (currentCanvas) window.BlockCanvas(*currentCanvas->get<engine::Canvas>());
     window.ShowMessage();
     window.SetYesText(Localization::GetString("AdsManager", "ok"));
 }

@@ -32,12 +32,14 @@ public:
     engine::Ref<engine::SceneObject> currentCanvas;  ///< Of the screen that offers videos; an error message locks it.
     bool isAdsReady = false;
     bool isAdsRewardedReady = false;
+    AwardManager::Mode rewardMode = AwardManager::Mode::rewardMoney;  ///< What the next finished video pays.
 
     void onCreate() override { instance = this; }
     void onStart() override;
     void DoLocalize() override;
 
-    void ShowRewardedVideo(AwardManager::Mode mode);
+    /// Pays `rewardMode` when the video has been watched to the end; set it first.
+    void ShowRewardedVideo();
     void ShowInterstitialAd() const;
     bool IsAdsReady();
 
@@ -55,7 +57,6 @@ private:
     void Pay() const;
     void DismissError(int idx);
 
-    AwardManager::Mode rewardMode = AwardManager::Mode::rewardMoney;
     std::string noAdsError;
 };
 

@@ -28,19 +28,10 @@ engine::Sprite IconOf(Mode mode) {
     }
 }
 
-std::string TextOf(Mode mode, float gain) {
-    const auto text = [](std::string_view key) { return Localization::GetString("Rewards", key); };
-    switch (mode) {
-        case Mode::rewardRepair: return fmt::format("<color=#AEFFAA>{}</color>", text("repaired"));
-        case Mode::rewardUranus: return fmt::format("<color=#AEFFAA> {} </color>", text("refilled"));
-        default: return "+$" + WithThousands(gain);
-    }
-}
-
 template <class Screen>
-void Present(Screen& screen, Mode mode, float gain) {
+void Present(Screen& screen, Mode mode, std::string text) {
     screen.SetIcon(IconOf(mode));
-    screen.SetText(TextOf(mode, gain));
+    screen.SetText(std::move(text));
     screen.ShowAwardPanel(true);
 }
 
@@ -55,16 +46,26 @@ void AwardManager::PayMoney(Mode awardMode, int amount) {
     ShowAward(awardMode, before, after);
 }
 
+void AwardManager::DoLocalize() {
+    if (!BeginLocalize()) return;
+    repaired = Localization::GetString("Rewards", "repaired");
+    refilled = Localization::GetString("Rewards", "refilled");
+}
+
 void AwardManager::ShowAward(Mode awardMode, float prevScoreMoney, float currentScoreMoney) {
+    DoLocalize();
     currentAwardMode = awardMode;
     prevScore = std::ceil(prevScoreMoney);
     currentScore = currentScoreMoney;
 
     const float gain = std::trunc(currentScore) - prevScore;
+    std::string text = "+$" + WithThousands(gain);
+    if (awardMode == Mode::rewardRepair) text = fmt::format("<color=#AEFFAA>{}</color>", repaired);
+    if (awardMode == Mode::rewardUranus) text = fmt::format("<color=#AEFFAA> {} </color>", refilled);
     if (awardMode == Mode::reward2xMoney) {
-        Present(*ScoreMenuRK::instance, awardMode, gain);
+        Present(*ScoreMenuRK::instance, awardMode, std::move(text));
     } else {
-        Present(*RewardSlots::instance, awardMode, gain);
+        Present(*RewardSlots::instance, awardMode, std::move(text));
     }
 }
 

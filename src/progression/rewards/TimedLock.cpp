@@ -33,7 +33,6 @@ void TimedLock::LockFor(engine::TimeSpan length) {
 }
 
 void TimedLock::CheckEndTime() {
-    stopRoutines();
     timeText->setActive(false);
     if (IsLocked()) StartTimeCheck();
     RefreshOffer();

@@ -51,5 +51,18 @@ TEST_F(Menu, HoldsItsPicturesOnlyWhileOpenAndReadsItsTextsOncePerLanguage) {
     EXPECT_EQ(shop.readings, 2);
 }
 
+TEST_F(Menu, ReadsItsTextsAtTheFirstOpeningEvenBeforeALanguageIsChosen) {
+    auto& shop = engine::createObject("Shop").add<Shop>();
+    shop.icon = content::addIcon(content::addCanvas(shop.object(), "Canvas", 0), "Icon", content::stretched());
+    Localization::SetLanguage(Localization::Languages::None);
+
+    shop.Create();
+    EXPECT_EQ(shop.readings, 1);
+    EXPECT_TRUE(shop.IsLocalized());
+    shop.DestroyElements();
+    shop.Create();
+    EXPECT_EQ(shop.readings, 1);
+}
+
 }  // namespace
 }  // namespace arkon

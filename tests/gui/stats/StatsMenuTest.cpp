@@ -94,15 +94,23 @@ TEST_F(StatsMenu, LinesBuildThemselvesUpAndShowNoMoneyInAReplay) {
 
 TEST_F(StatsMenu, ALineCutShortInItsCountEndsAtOnceAndFallsSilent) {
     StatsMenuRK::instance->Create(true);
-    TextAnimated line;
-    fill(line, 10, 300);
-    line.Show();
-    play.run(1);
-    EXPECT_EQ(soundsNamed("TextAnimated"), 1);
-    line.ShowComplete();
-    play.run(1);
-    EXPECT_EQ(line.textText->Text(), "Soldier $10 x 300 = $3000");
-    EXPECT_EQ(soundsNamed("TextAnimated"), 0);
+    for (const bool removed : {false, true}) {
+        TextAnimated line;
+        fill(line, 10, 300);
+        line.Show();
+        play.run(1);
+        EXPECT_EQ(soundsNamed("TextAnimated"), 1);
+        if (removed) {
+            line.Remove();  // Its next count step would write to a text that is gone.
+        } else {
+            line.ShowComplete();
+        }
+        play.run(1);
+        if (!removed) {
+            EXPECT_EQ(line.textText->Text(), "Soldier $10 x 300 = $3000");
+        }
+        EXPECT_EQ(soundsNamed("TextAnimated"), 0);
+    }
 }
 
 }  // namespace

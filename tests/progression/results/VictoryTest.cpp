@@ -153,7 +153,7 @@ TEST_P(Victory, IsBankedOnceWhateverEndsTheScreenButNotByAReplay) {
     EXPECT_EQ(flushed("playerLevel"), "3");
 }
 
-TEST_P(Victory, DoubleMoneyIsPaidOnceAlsoAfterTheBanking) {
+TEST_P(Victory, DoubleMoneyThatComesAfterTheBankingIsBankedToo) {
     for (const bool bankedFirst : {false, true}) {
         // Less than the count's one a frame.
         winPlainly(1, Difficulty::NORMAL, [](Level& battle) { battle.currentLevelScore = 20; });
@@ -163,13 +163,28 @@ TEST_P(Victory, DoubleMoneyIsPaidOnceAlsoAfterTheBanking) {
             play.resume();
         }
         ScoreMenuRK::instance->MultiplyMoney();
-        ScoreMenuRK::instance->MultiplyMoney();
         ScoreMenuRK::instance->StartTotalMoneyAnimation();
         play.run(2);
         EXPECT_THAT(textOf("VictoryCanvas/TotalMoney"), HasSubstr(fmt::format("${}<", before + 40)));
         leaveBy("NextButton");
         EXPECT_EQ(std::stof(flushed("playerScore")), before + 40);
     }
+}
+
+TEST_P(Victory, ASecondCountOfTheDoubledMoneyStartsAgainAndRunsBesideTheFirst) {
+    winPlainly(1, Difficulty::NORMAL, [](Level& battle) { battle.currentLevelScore = 1000; });
+    const int total = engine::toInt(Prefs::GetFloat("playerScore")) + 1000;
+    ScoreMenuRK::instance->MultiplyMoney();
+    ScoreMenuRK::instance->StartTotalMoneyAnimation();
+    play.run(0.5);
+    const auto shown = [] { return std::stoi(textOf("VictoryCanvas/TotalMoney").substr(18)); };
+    EXPECT_LT(shown(), total + 1000);
+    // Both counts add to the one figure, from the start again: twice as fast.
+    ScoreMenuRK::instance->StartTotalMoneyAnimation();
+    play.run(0.1);
+    EXPECT_LT(shown(), total + 300);
+    play.run(0.5);
+    EXPECT_EQ(shown(), total + 1000);
 }
 
 TEST_P(Victory, TheLastLevelOpensTheNextDifficultyAndHardRepeatsItsOwn) {

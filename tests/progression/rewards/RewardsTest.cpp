@@ -310,6 +310,10 @@ TEST_P(Rewards, DoubleMoneyIsPaidOnceThoughTheVictoryIsBankedDuringTheVideo) {
     pass(10min);
     EXPECT_FALSE(isShowing("Ads2xGroup/TimeText"));
     collect(kDouble);
+    // The lock runs out with the screen still open: this victory's money has been doubled already.
+    pass(10min);
+    EXPECT_FALSE(isShowing("Ads2xGroup/TimeText"));
+    EXPECT_FALSE(isOffered(kDouble));
     press("VictoryCanvas/NextButton");
     EXPECT_EQ(std::stof(flushed("playerScore")), 4 * earned);
 }
