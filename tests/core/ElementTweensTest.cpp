@@ -1,3 +1,4 @@
+#include "core/timing/ThreadAnimation.h"
 #include "core/timing/ThreadAnimationMain.h"
 #include "core/timing/UIAnimation.h"
 #include "gui/GuiTest.h"
@@ -51,6 +52,20 @@ TEST_F(ElementTweens, NeverEndOnceRemovedOrOnceTheirElementIsGone) {
     quad.Remove();
     play.run(2);
     EXPECT_EQ(takeCalls(), "start ");
+}
+
+TEST_F(ElementTweens, TakeAnotherElementAndAChainThatReplacesTheirOwnEnd) {
+    GUIPlaneController& other = GUIPlaneController::Create({300, 100, 50, 20}, nullptr);
+    const auto fade = UIAnimation::AlphaTo(quad, 0, 0.5f, noted(0));
+    EXPECT_EQ(fade->AnimatedObject(), engine::Ref<engine::Component>(quad));
+    fade->SetAnimatedObject(&other);
+    fade->SetOnAnimationEnd([this] { calls += "mine "; });
+    play.run(1);
+    EXPECT_EQ(quad.Alpha(), 1);
+    EXPECT_EQ(other.Alpha(), 0);
+    // Without its own end the tween stays in the list, and the new chain runs at every step past the end.
+    EXPECT_THAT(takeCalls(), testing::StartsWith("start mine mine "));
+    ThreadAnimationMain::RemoveIAnimation(fade);
 }
 
 }  // namespace

@@ -41,20 +41,27 @@ TEST_F(LoadingScreen, RunsUpToJustPastItsTargetNeverBackAndCompletesOnceWhenItPa
     EXPECT_EQ(takeCalls(), "");
 }
 
-TEST(Boot, HoldsTheGameSceneBackUntilTheBarHasRunToHalf) {
+TEST(Boot, HoldsTheGameSceneBackUntilTheBarHasRunToHalfAndEndsItsLoadingFirst) {
     harness::Harness play(harness::game());
+    play.keepInformation();
     play.run(1);
     EXPECT_FLOAT_EQ(engine::sceneLoader().progress(), 0.9f);
 
     std::string lastShown;
+    std::vector<std::string> loadLines;
     play.runUntil(
         [&] {
             if (engine::sceneLoader().activeIndex() == 1) return true;
             lastShown = harness::textOf("PercentText");
+            loadLines.clear();
+            std::ranges::copy_if(play.information(), std::back_inserter(loadLines), [](const std::string& line) {
+                return line.starts_with("async acces") || line.starts_with("Loading complete");
+            });
             return false;
         },
         1);
     EXPECT_EQ(lastShown, "50%");
+    EXPECT_THAT(loadLines, testing::ElementsAre("async acces = True", "Loading complete"));
 }
 
 TEST(Boot, StopsOnABadDocumentBeforeTheSaveIsTouched) {

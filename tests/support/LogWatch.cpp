@@ -28,15 +28,20 @@ void fail(const std::string& message) {
     }
 }
 
-LogWatch::LogWatch() {
+LogWatch::LogWatch() : wasVerbose(engine::isVerbose()) {
     engine::setLogListener([this](engine::Severity severity, std::string_view line) {
         if (severity == engine::Severity::Error) errors_.emplace_back(line);
-        if (engine::isVerbose()) fmt::print(stderr, "{}\n", line);
+        if (keepsInformation && severity == engine::Severity::Info) {
+            information_.emplace_back(line);
+        } else if (engine::isVerbose()) {
+            fmt::print(stderr, "{}\n", line);
+        }
     });
 }
 
 LogWatch::~LogWatch() {
     engine::setLogListener({});
+    engine::setVerbose(wasVerbose);
     std::set<std::string_view> reported;
     for (const std::string& line : errors_) {
         const bool inOrder =
@@ -51,6 +56,11 @@ LogWatch::~LogWatch() {
 void LogWatch::expectError(std::string part) {
     expected.push_back(part);
     allowError(std::move(part));
+}
+
+void LogWatch::keepInformation() {
+    keepsInformation = true;
+    engine::setVerbose(true);
 }
 
 int LogWatch::errorCount(std::string_view part) const {

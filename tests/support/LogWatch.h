@@ -28,11 +28,18 @@ public:
     /// Every error line so far.
     const std::vector<std::string>& errors() const { return errors_; }
 
+    /// From now on, information lines are written and kept here instead of being printed.
+    void keepInformation();
+    const std::vector<std::string>& information() const { return information_; }
+
 private:
     /// How many error lines contain `part`.
     int errorCount(std::string_view part) const;
 
     std::vector<std::string> errors_;
+    std::vector<std::string> information_;
+    bool keepsInformation = false;
+    bool wasVerbose = false;
     std::vector<std::string> expected;
     std::vector<std::string> allowed;
 };

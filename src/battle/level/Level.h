@@ -206,16 +206,6 @@ public:
     float UnitsDifficultyLifeAdd() const { return ForDifficulty(balance.units.lifeAdd); }
     float UnitsDifficultyDamagePercentAdd() const { return balance.units.damagePercentAdd; }
     float UnitsDifficultyDamageAdd() const { return ForDifficulty(balance.units.damageAdd); }
-
-private:
-    /// Counts a timed pause down by this frame.
-    void PauseSpawn();
-
-    // Hooks that nothing here gives a meaning.
-    bool IsForceTouchAvailable() const { return false; }
-    void SetForceTouchEnabled() {}
-    void SpecialTutorialCheck() {}
-
     engine::Ref<engine::SceneObject> ParentLevel() const { return parentUnits; }
     PlayingBorder PlayingBorderLevel() const { return playingBorder; }
     bool ReplayLevel() const { return replayLevel; }
@@ -227,11 +217,23 @@ private:
     float PillboxDifficultyDamageAdd() const { return ForDifficulty(balance.pillbox.damageAdd); }
     static int PillboxUnitDivSpawn() { return instance->pillboxUnitDiv; }
 
+    /// The spawn clock's step for this frame.
+    void Spawn();
+    /// Counts a timed pause down by this frame.
+    void PauseSpawn();
+
+    // Hooks that nothing here gives a meaning.
+    bool IsForceTouchAvailable() const { return false; }
+    void SetForceTouchEnabled() { isForceTouchEnable = true; }
+    void SpecialTutorialCheck() {}
+
+    bool isForceTouchEnable = false;  ///< Read by nothing.
+
+private:
     float ForDifficulty(const DifficultyBalance::Values& values) const;
     void FindSpawnPos();
     void ZoomIn();
     void DollyIn();
-    void Spawn();
 
     engine::Routine Generate(int level);
     void DestroySingles();

@@ -126,8 +126,6 @@ void Level::SetLevelParameters(int level) {
 
     clock.spawnFrequencyMax = SpawnFreqCurve().evaluate(at);
     clock.spawnFrequencyMin = MinFreqCurve().evaluate(at);
-    clock.DropTick();
-    clock.RecalcFreqs();
 
     difficultyCurrentLevel = level;
     randomSelector.Clear();
@@ -136,11 +134,15 @@ void Level::SetLevelParameters(int level) {
         if (unit && unit->difficultyLevel <= level) randomSelector.AddAiControll(*unit);
     }
     randomSelector.CountPercents();
+
+    // The new battle waits out the countdown first, whatever tick the last one left due.
+    clock.DropTick();
+    clock.RecalcFreqs();
 }
 
 void Level::ReserveSpawnerUnits() {
     const int reserved = clock.waves.count * waveSize + clock.groups.count * groupSize;
-    clock.countOfMonsters = std::max(0, clock.countOfMonsters - reserved);
+    clock.countOfMonsters -= reserved;
 }
 
 engine::SceneObject& Level::BuildUnit(const engine::SceneObject& original) {
@@ -177,7 +179,7 @@ void Level::BuildSpawners() {
 WaveGenerator& Level::BuildWave(int size) {
     auto& wave =
         engine::instantiate(*AllEnemies::instance->waves.front()->get<WaveGenerator>(), {.parent = parentUnits});
-    const bool needLeader = wave.NeedJediLeader(difficultyCurrentLevel);
+    const bool needLeader = wave.NeedJediLeader(difficultyCurrentLevel, static_cast<int>(difficulty));
     Spawner::Units units;
     for (int i = 0; i < size; ++i) {
         const engine::SceneObject* kind = i == 0 && needLeader ? wave.chief.get() : ChooseRandomEnemy();

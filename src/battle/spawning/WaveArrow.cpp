@@ -36,9 +36,15 @@ void WaveArrow::NextFrame() {
 
 void WaveArrow::Steer(float seconds) {
     const float step = arrowStep * screen().y;
-    const bool nearBottom = position.y + step > LowestY();
-    const bool nearTop = !nearBottom && position.y - step <= LevelUIController::DisableHeight();
-    newArrowSpeed = engine::rulesRandom().real(nearBottom ? 0 : -step, nearTop ? 0 : step) / seconds;
+    float target = position.y;
+    if (position.y + step > LowestY()) {
+        target -= engine::rulesRandom().real(0, step);
+    } else if (position.y - step <= LevelUIController::DisableHeight()) {
+        target += engine::rulesRandom().real(0, step);
+    } else {
+        target += engine::rulesRandom().real(-step, step);
+    }
+    newArrowSpeed = (position.y - target) / seconds;
 }
 
 void WaveArrow::Drift(float seconds) {

@@ -28,7 +28,7 @@ void WaveGenerator::setSettings(const std::string& name) {
     jediLeaderPercent = XMLTest::GetFloat(name, "jediLeaderPercent");
 }
 
-bool WaveGenerator::NeedJediLeader(int level) const {
+bool WaveGenerator::NeedJediLeader(int level, int /*dif*/) const {
     return chief && chief->get<AiControll>()->difficultyLevel < level &&
            engine::rulesRandom().real() > jediLeaderPercent;
 }

@@ -29,8 +29,8 @@ public:
     void setSettings(const std::string& name) override;
 
     void CreateWave(Units waveUnits) { TakeUnits(std::move(waveUnits)); }
-    /// A draw, at levels beyond the chief's own.
-    bool NeedJediLeader(int level) const;
+    /// A draw, at levels beyond the chief's own. The difficulty plays no part.
+    bool NeedJediLeader(int level, int dif) const;
     int Meters() const { return engine::toInt(meters); }
     /// The distance under the arrow: "40 m.".
     std::string Caption() const;

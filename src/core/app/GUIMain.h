@@ -65,12 +65,12 @@ public:
     /// A money label: "12,345", "1,500k", "2,000m", "5,000b".
     static std::string GetFormatValue(float val);
 
-private:
     bool InternetConnection() const { return internetConnection; }
     void MessageReceivedInt(int num);
     void MessageReceivedString(const std::string& num);
     void MessageReceivedFloat(float num);
 
+private:
     static void Resume();
 
     static inline engine::Resettable<float> timeScalePrePause{1};

@@ -63,9 +63,8 @@ public:
     /// The position that the player took, or 0 for a score too low. An equal score goes below.
     static int AddScorePlayer(ScorePlayer& player);
     static void ResetTop10();
-
-private:
     static void SavePlayerAt(ScorePlayer& player, int pos);
+    /// Rows from `pos` on go one place down; the last row is dropped.
     static void MoveDownScorePlayersFromPos(int pos);
 };
 

@@ -23,7 +23,11 @@ public:
         }
     }
 
-    engine::Ref<Element> AnimatedObject() const { return obj; }
+    engine::Ref<engine::Component> AnimatedObject() const override {
+        return dynamic_cast<engine::Component*>(obj.get());
+    }
+    /// One that isn't such an element leaves the tween without a target, so it ends at its next write.
+    void SetAnimatedObject(engine::Component* object) override { obj = dynamic_cast<Element*>(object); }
 
 private:
     static constexpr int kAxes = std::is_same_v<Value, float> ? 1 : 2;

@@ -11,13 +11,23 @@ void ThreadAnimation::FixedTick(float delta) {
         if (passWaitTime) curveTime = 0;
         return;
     }
-    if (!std::exchange(started, true)) OnAnimationStart();
+    if (curveTime == 0) OnAnimationStart()();
     CurveUpdate();
-    if (curveTime >= length) {
-        EndAnimation();
-        OnAnimationEnd();
-    }
+    if (curveTime >= length) OnAnimationEnd()();
     curveTime += delta;
+}
+
+IAnimation::Chain ThreadAnimation::OnAnimationEnd() {
+    if (endChain) return *endChain ? *endChain : [] {};
+    return [this] {
+        EndAnimation();
+        endActions();
+    };
+}
+
+IAnimation::Chain ThreadAnimation::OnAnimationStart() {
+    if (startChain) return *startChain ? *startChain : [] {};
+    return [this] { startActions(); };
 }
 
 void ThreadAnimation::EndAnimation() {

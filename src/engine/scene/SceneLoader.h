@@ -22,7 +22,9 @@ public:
 
     /// At most 0.9 until the scene is active, then 1.
     float progress() const;
-    bool isDone() const { return !pending; }
+    /// Also once the scene is built and may activate, so that the running scene sees the load end before it is
+    /// replaced at the start of the next frame.
+    bool isDone() const { return !pending || (buildersRun == recipes[loading].size() && allowed); }
     bool activationAllowed() const { return allowed; }
     void allowActivation(bool allow) { allowed = allow; }
     /// The index of the running scene.
