@@ -20,7 +20,9 @@ public:
     float startTrail = 0.33f;                    ///< Shares of a swing.
     float endTrail = 0.65f;
 
-    /// He knows that he has arrived by touch alone.
+    /// He knows that he has arrived by touch alone, so it must also count when he thaws or gets up against the wall:
+    /// crawling, he would otherwise circle there for good without striking.
+    void onTriggerStay(engine::Collider& other) override { Touch(other); }
     void onTriggerEnter(engine::Collider& other) override { Touch(other); }
 
     void Stop() override;

@@ -38,25 +38,20 @@ TEST_F(SwordFighter, LeapsOnceLandsOnHisFeetAndSwingsOn) {
 }
 
 TEST_F(SwordFighter, FightsOnAfterAThawAtTheWallEvenIfFrozenInMidSwing) {
-    const Unit unit = putOut(kSwordsman, 200);
-    awaitHit();
-    awaitHit();
-    hurt::freeze(unit, 1);
-    play.run(1);
-    EXPECT_TRUE(unit->IsFrozen());
-
-    // Only a new touch tells him that he is at the wall, so once thawed he walks on into it and back.
-    float closest = rangeOf(unit);
-    const float before = towerDamage();
-    play.runUntil(
-        [&] {
-            closest = std::min(closest, rangeOf(unit));
-            return towerDamage() > before;
-        },
-        12);
-    EXPECT_GT(towerDamage(), before);
-    EXPECT_LT(closest, 10);
-    EXPECT_GT(rangeOf(unit), 15);
+    // Badly hurt he crawls, and a crawl turns so tightly that he never leaves the wall to touch it anew.
+    for (const float lifeShare : {1.0f, 0.25f}) {
+        const Unit unit = putOut(kSwordsman, 200);
+        awaitHit();
+        awaitHit();
+        unit->SetLife(lifeShare * unit->lifeMax);
+        hurt::freeze(unit, 1);
+        play.run(1);
+        EXPECT_TRUE(unit->IsFrozen());
+        EXPECT_GT(awaitHit(), 0) << "life share " << lifeShare;
+        EXPECT_GT(rangeOf(unit), 15);
+        hurt::hit(unit, kLethal);
+        play.run(1);
+    }
 }
 
 TEST_F(SwordFighter, TheFreezeSpecialKeepsHimDownOrKillsHimInTheAir) {
