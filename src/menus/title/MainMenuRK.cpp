@@ -1,5 +1,8 @@
 #include "menus/title/MainMenuRK.h"
 
+#include <array>
+#include <string_view>
+
 #include "battle/level/AllEnemies.h"
 #include "battle/level/Level.h"
 #include "core/app/GUIMain.h"
@@ -55,7 +58,13 @@ void MainMenuRK::DoLocalize() {
 }
 
 void MainMenuRK::CreateFirstProfile() {
-    ProfileLogic::NewProfile(kPlaceholderName);
+    // A profile deleted earlier may have left keys under this number; the reward flags of this start stay.
+    constexpr std::array<std::string_view, 3> kThisStart{"DailyBonusLocked", "AdsMoneySlot", "AdsMoneySlotLocked"};
+    ProfileLogic::EraseProfile(0, kThisStart);
+    Prefs::SetNum(0);
+    Prefs::SetCount(1);
+    Prefs::SetString("playerName", kPlaceholderName);
+    ProfileLogic::WriteNewProfileDefaults();
     needToRename = true;
     MusicRK::SetEnable(true);
     SoundRK::SetEnable(true);

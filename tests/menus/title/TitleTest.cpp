@@ -65,5 +65,22 @@ TEST_P(Title, WithNoProfileItMakesOneAndAsksItsName) {
     EXPECT_EQ(textOf("HubCanvas/ProfileName"), "Ann");
 }
 
+TEST_P(Title, TheFirstProfileItMakesKeepsTheGiftsFlagAndNothingLeftOver) {
+    awaitHub(play);
+    TransitionMenuRK2::instance->DestroyElements();
+    Prefs::SetCount(0);
+    Prefs::SetInt("DailyBonusLocked", 0);  // As the start writes it.
+    Prefs::SetString("researchEndTime", "left over");
+    play.keepInformation();
+    MainMenuRK::instance->Create();
+
+    EXPECT_EQ(Prefs::Count(), 1);
+    EXPECT_EQ(Prefs::GetInt("DailyBonusLocked", -1), 0);
+    EXPECT_FALSE(Prefs::CheckKey("researchEndTime"));
+    EXPECT_EQ(Prefs::GetString("playerName"), "playerName");
+    EXPECT_EQ(Prefs::GetString("arkonLife"), "200");
+    for (const std::string& line : play.information()) EXPECT_EQ(line.find("||||"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace arkon
