@@ -17,7 +17,8 @@ constexpr float kSoundFadeSeconds = 1;
 
 void Special::setSettings(const std::string& name) {
     coolDownTotal = XMLTest::GetFloat(name, "CoolDown");
-    coolDown = coolDownTotal - XMLTest::GetFloat(name, "CoolDownMinus") * static_cast<float>(levelSpecial - 1);
+    // The levels above the first are counted in float: a damaged save's least integer would overflow an int.
+    coolDown = coolDownTotal - XMLTest::GetFloat(name, "CoolDownMinus") * (static_cast<float>(levelSpecial) - 1);
     countOfUseSpecial = XMLTest::GetInt(name, "CountOfUse");
     zennarNullCooldown = XMLTest::GetFloat(name, "ZennarNullCoolDown");
     scoreNullCooldown = XMLTest::GetFloat(name, "ScoreNullCoolDown");
@@ -28,7 +29,7 @@ float Special::ReadLevelled(const std::string& section, std::string_view base, s
 }
 
 float Special::ReadGain(const std::string& section, std::string_view perLevel) const {
-    return XMLTest::GetFloat(section, perLevel) * static_cast<float>(levelSpecial - 1);
+    return XMLTest::GetFloat(section, perLevel) * (static_cast<float>(levelSpecial) - 1);
 }
 
 void Special::DoLocalize() {

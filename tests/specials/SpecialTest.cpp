@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "battle/tower/ArkonScript.h"
@@ -48,6 +50,19 @@ TEST_F(SpecialTest, ResearchShortensTheCooldownAndLengthensTheEffect) {
     EXPECT_TRUE(shield.CanBeUsed());
     EXPECT_FLOAT_EQ(shield.coolDown, balance("CoolDown") - 2 * balance("CoolDownMinus"));
     EXPECT_FLOAT_EQ(shield.timeToExist, balance("TimeToExist") + 2 * balance("TimeToExistAdd"));
+}
+
+TEST_F(SpecialTest, ASavedLevelBelowZeroLeavesItUnownedWithNoShorterCooldown) {
+    for (const int saved : {-7, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(saved);
+        giveSpecials({Shield, Mines}, saved);
+        for (const int index : {Shield, Mines}) {
+            const Special& special = SpecialsLogic::At(index);
+            EXPECT_EQ(special.levelSpecial, saved);
+            EXPECT_FALSE(special.CanBeUsed());
+            EXPECT_GE(special.coolDown, XMLTest::GetFloat("special" + special.specialName, "CoolDown"));
+        }
+    }
 }
 
 TEST_F(SpecialTest, TheLastChargeEndsItForThisBattleUnlessTheUseIsCancelled) {

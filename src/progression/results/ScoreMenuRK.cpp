@@ -165,7 +165,8 @@ void ScoreMenuRK::StartTotalMoneyAnimation() {
 
 /// Takes about a second. A second count started meanwhile shares the figure and adds to it.
 engine::Routine ScoreMenuRK::CountTotalUp() {
-    const int target = adsMoneyTotal + engine::toInt(totalMoney);
+    // Wide enough for a total that a damaged save lifts to the largest integer.
+    const std::int64_t target = std::int64_t{adsMoneyTotal} + engine::toInt(totalMoney);
     for (;;) {
         if (currentAnimScore >= target) {
             arkon::SetText(*victoryCanvas, "TotalMoney", InGold(fmt::format("${}", target)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -77,7 +78,7 @@ private:
     engine::Ref<AudioSourceRK> musicSource;  ///< The music of a defeat.
     float totalMoney = 0;
     int adsMoneyTotal = 0;
-    int currentAnimScore = 0;  ///< What the count of the doubled money shows.
+    std::int64_t currentAnimScore = 0;  ///< What the count of the doubled money shows.
     bool replay = false;
     bool result = false;
     bool isAds2xMoneyGetted = false;

@@ -9,7 +9,7 @@ void SpecialMines::setSettings(const std::string& name) {
     Special::setSettings(name);
     countOfMines = engine::toInt(ReadLevelled(name, "CountOfMines", "CountOfMinesAdd"));
 
-    const auto levelsAbove = static_cast<float>(levelSpecial - 1);
+    const auto levelsAbove = static_cast<float>(levelSpecial) - 1;
     mine->setSettings(mine->weaponName);
     mine->damage += damageAdd * levelsAbove;
     mine->radius += radiusAdd * levelsAbove;

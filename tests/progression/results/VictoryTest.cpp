@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <ranges>
 #include <regex>
 
@@ -185,6 +187,19 @@ TEST_P(Victory, ASecondCountOfTheDoubledMoneyStartsAgainAndRunsBesideTheFirst) {
     EXPECT_LT(shown(), total + 300);
     play.run(0.5);
     EXPECT_EQ(shown(), total + 1000);
+}
+
+TEST_P(Victory, TheCountOfTheDoubledMoneyReachesAFigureBeyondTheLargestInteger) {
+    // Money beyond any a battle gives, as a damaged save may hold.
+    winPlainly(1, Difficulty::NORMAL, [](Level& battle) {
+        battle.currentLevelScore = 1000;
+        battle.levelScore = 3e9f;
+    });
+    ScoreMenuRK::instance->MultiplyMoney();
+    ScoreMenuRK::instance->StartTotalMoneyAnimation();
+    play.run(2);
+    EXPECT_THAT(textOf("VictoryCanvas/TotalMoney"),
+                HasSubstr(fmt::format("${}<", std::int64_t{std::numeric_limits<int>::max()} + 1000)));
 }
 
 TEST_P(Victory, TheLastLevelOpensTheNextDifficultyAndHardRepeatsItsOwn) {
