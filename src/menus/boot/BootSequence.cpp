@@ -1,6 +1,5 @@
 #include "menus/boot/BootSequence.h"
 
-#include <array>
 #include <string_view>
 
 #include "battle/effects/CommonResources.h"
@@ -74,9 +73,7 @@ void PrepareBattle() {
 
 void CreateFirstProfile() {
     const int number = Prefs::Count();
-    // A profile deleted earlier may have left keys under this number; those written since this start stay.
-    constexpr std::array kThisStart{kDailyBonusKey, kAdsMoneyKey, kAdsMoneyLockKey};
-    ProfileLogic::EraseProfile(number, kThisStart);
+    ProfileLogic::EraseLeftoversBeforeFirstProfile(number);
     Prefs::SetNum(number);
     Prefs::SetCount(number + 1);
 

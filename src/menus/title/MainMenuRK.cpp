@@ -1,6 +1,5 @@
 #include "menus/title/MainMenuRK.h"
 
-#include <array>
 #include <string_view>
 
 #include "battle/level/AllEnemies.h"
@@ -58,9 +57,7 @@ void MainMenuRK::DoLocalize() {
 }
 
 void MainMenuRK::CreateFirstProfile() {
-    // A profile deleted earlier may have left keys under this number; the reward flags of this start stay.
-    constexpr std::array<std::string_view, 3> kThisStart{"DailyBonusLocked", "AdsMoneySlot", "AdsMoneySlotLocked"};
-    ProfileLogic::EraseProfile(0, kThisStart);
+    ProfileLogic::EraseLeftoversBeforeFirstProfile(0);
     Prefs::SetNum(0);
     Prefs::SetCount(1);
     Prefs::SetString("playerName", kPlaceholderName);

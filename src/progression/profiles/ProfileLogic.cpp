@@ -1,6 +1,7 @@
 #include "progression/profiles/ProfileLogic.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/level/Level.h"
 #include "core/save/Prefs.h"
@@ -56,6 +57,11 @@ void ProfileLogic::EraseProfile(int profile, std::span<const std::string_view> k
     for (const std::string& key : keysOfProfile(profile)) {
         if (std::ranges::find(kept, key) == kept.end()) store().remove(Prefs::KeyOf(key, profile));
     }
+}
+
+void ProfileLogic::EraseLeftoversBeforeFirstProfile(int profile) {
+    constexpr std::array<std::string_view, 3> kWrittenAtStart{"DailyBonusLocked", "AdsMoneySlot", "AdsMoneySlotLocked"};
+    EraseProfile(profile, kWrittenAtStart);
 }
 
 void ProfileLogic::WriteNewProfileDefaults() {

@@ -21,6 +21,9 @@ public:
     static void WriteNewProfileDefaults();
     /// Removes every key stored under the number `profile`, but those named in `kept`.
     static void EraseProfile(int profile, std::span<const std::string_view> kept = {});
+    /// Before a first profile is made under `profile`: removes what an earlier one left there, but the reward flags
+    /// that the start has just written.
+    static void EraseLeftoversBeforeFirstProfile(int profile);
     static void RenameProfile(const std::string& newName);
     /// Removes the current profile; the later ones move down with everything they own.
     static void DeleteProfile();
